@@ -1,0 +1,29 @@
+# Shared by ./run and ./test, which source it from the project's root.
+
+# install_packages play|test: installs the Debian packages that are missing.
+install_packages() {
+    local last='$' missing=() package sudo=()
+    [ "$1" = test ] || last='/^\[test\]/'
+    if ! command -v dpkg-query >/dev/null; then
+        echo "Not a Debian system: install what tools/scripts/packages.txt lists yourself." >&2
+        return
+    fi
+    for package in $(sed -n "1,${last}p" tools/scripts/packages.txt | grep -v '^[#[]'); do
+        [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]: configures and builds; every target unless some are named.
+build() {
+    local preset=$1
+    shift
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}
