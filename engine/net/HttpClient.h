@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/net/HttpMessage.h"
+
+#include <chrono>
+#include <memory>
+
+namespace engine {
+
+class HttpTransfer;
+
+struct HttpTimeouts {
+    std::chrono::milliseconds connection = std::chrono::seconds(10);
+    std::chrono::milliseconds silence = std::chrono::seconds(15);
+};
+
+/// Runs any number of requests on the calling thread, a little at each poll(). It speaks http and
+/// https only, redirects included, verifies certificates, and never sends a request twice.
+class HttpClient {
+public:
+    explicit HttpClient(HttpTimeouts timeouts = {});
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    /// Dropping the transfer cancels it; it must not outlive the client. A request that cannot be
+    /// sent gives a transfer that has already failed.
+    std::unique_ptr<HttpTransfer> start(HttpRequest request);
+
+    /// Moves every transfer on, without blocking.
+    void poll();
+    /// Blocks until that transfer is done.
+    void finish(const HttpTransfer& transfer);
+    /// Sends one request and blocks until its reply.
+    HttpResponse fetch(HttpRequest request);
+
+private:
+    void* multi_;
+    HttpTimeouts timeouts_;
+};
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/core/Dates.h"
+#include "engine/core/Error.h"
+#include "engine/core/JsonRecord.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+ENUM(Rank, low, high = 4)
+
+struct Prize {
+    std::string name;
+    int count = 3;
+};
+RECORD(Prize, name, count)
+
+struct Sample {
+    std::int64_t coins = 0;
+    float speed = 0;
+    bool default_ = false;
+    Rank rank = Rank::low;
+    DateTime at;
+    std::vector<Prize> prizes;
+    std::optional<Prize> best;
+    std::map<std::string, int> totals;
+};
+RECORD(Sample, coins, speed, default_, rank, at, prizes, best, totals)
+
+} // namespace
+
+TEST(Json, ARecordIsWrittenInOrderAndReadBack) {
+    const std::string text =
+        R"({"coins":9007199254740993,"speed":0.1,"default":true,"rank":"high",)"
+        R"("at":"2027-03-08T09:05:00.250Z","prizes":[{"name":"\"é\n","count":1}],"best":null,)"
+        R"("totals":{"key":2}})";
+    EXPECT_EQ(toJsonText(fromJsonText<Sample>(text)), text);
+}
+
+TEST(Json, ReadingARecordIsLenient) {
+    const auto sample = fromJsonText<Sample>(
+        R"({"coins":"1.2E+3","speed":"","default":"True","rank":4,"at":"","unknown":[1],)"
+        R"("prizes":[{"name":12},{"name":null,"count":"7"}]})");
+    EXPECT_THAT(sample, FieldsAre(1200, 0, true, Rank::high, DateTime(),
+                                  ElementsAre(FieldsAre("12", 3), FieldsAre("", 7)),
+                                  Eq(std::nullopt), IsEmpty()));
+}
+
+TEST(Json, UnreadableInputThrowsWithoutBeingQuoted) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string text :
+         {"", R"({"secret)", R"("secret")", R"({"coins":"secret"})", R"({"coins":"nan"})",
+          R"({"prizes":"secret"})", R"({"rank":"secret"})", R"({"at":"secret"})",
+          R"({"best":{"count":3000000000}})", R"({"best":{"name":["secret"]}})", deep.c_str()})
+        EXPECT_THAT([&] { fromJsonText<Sample>(text); },
+                    ThrowsMessage<Error>(Not(HasSubstr("secret"))))
+            << text.substr(0, 40);
+}
+
+TEST(Json, WhatIsMissingReadsAsEmpty) {
+    const Json json = Json::parse(R"({"code":404,"list":[{"n":"5"}]})");
+    EXPECT_EQ(json["code"].asText(), "404");
+    EXPECT_EQ(json["list"][0]["n"].asInt(), 5);
+    EXPECT_EQ(json["list"][1]["n"]["deeper"].asText(), "");
+    EXPECT_TRUE(Json::parseOrNull("<html>")["code"].isNull());
+}
+
+TEST(Dates, ReadsIsoTexts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2028-02-29", "2028-02-29T00:00:00.000Z"},
+        {"2027-03-08 09:05", "2027-03-08T09:05:00.000Z"},
+        {"2027-03-08T09:05:07.1234567Z", "2027-03-08T09:05:07.123Z"},
+        {"2027-01-01T02:00:00.5+05:30", "2026-12-31T20:30:00.500Z"},
+        {"2027-01-01T02:00:00-0100", "2027-01-01T03:00:00.000Z"}};
+    for (const auto& [text, utc] : cases)
+        EXPECT_EQ(toIsoText(parseIsoTime(text).value()), utc);
+    for (const char* text : {"", "2027-02-29", "2027-3-8", "2027-03-08T25:00", "2027-03-08x"})
+        EXPECT_FALSE(parseIsoTime(text)) << text;
+}
+
+TEST(Dates, FillsPatterns) {
+    const DateTime time = parseIsoTime("2027-03-08T00:05:09Z").value();
+    EXPECT_EQ(formatTime(time, "dd-MM-yyyy_HH:mm:ss"), "08-03-2027_00:05:09");
+    EXPECT_EQ(formatTime(time, "ddd d MMMM, yy hh:mm tt"), "Mon 8 March, 27 12:05 AM");
+    EXPECT_EQ(formatTime(time + std::chrono::hours(13), "MMM h tt"), "Mar 1 PM");
+}

@@ -1,0 +1,84 @@
+#include "engine/net/HttpClient.h"
+
+#include "engine/net/HttpTransfer.h"
+#include "engine/net/Url.h"
+#include "tests/support/SocketPeer.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/UntrustedPeer.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+SocketPeer::Answer always(std::string reply) {
+    return [reply](const std::string&) { return reply; };
+}
+
+std::string redirectTo(const std::string& url) {
+    return SocketPeer::reply(302, "", "Location: " + url + "\r\n");
+}
+
+} // namespace
+
+TEST(HttpClient, SendsMethodHeadersAndFormAsWrittenAndPastAnyProxy) {
+    setenv("http_proxy", "http://127.0.0.1:1", true);
+    setenv("no_proxy", "example.org", true);
+    const SocketPeer peer(always(SocketPeer::reply(200, "fine")));
+    HttpRequest request{peer.url("/form"), "Put", {{"zebra", "1"}, {"Apple", "2"}}};
+    request.setUrlEncodedForm({{"name", "A&B é"}, {"score", "7"}});
+
+    EXPECT_EQ(HttpClient().fetch(request).body, "fine");
+    EXPECT_THAT(peer.requests().at(0),
+                AllOf(StartsWith("Put /form HTTP/1.1\r\n"), HasSubstr("zebra: 1\r\nApple: 2\r\n"),
+                      EndsWith("\r\n\r\nname=A%26B%20%C3%A9&score=7")));
+}
+
+TEST(HttpClient, KeepsTheBodyOfAnErrorStatus) {
+    const SocketPeer peer(always(SocketPeer::reply(404, "why")));
+    EXPECT_THAT(HttpClient().fetch({peer.url()}), FieldsAre(404, "why", "HTTP 404"));
+}
+
+TEST(HttpClient, FailsOnAPeerThatMisbehaves) {
+    const std::string cutShort = "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nhalf";
+    for (const std::string& reply : {std::string(), std::string("garbage"), cutShort,
+                                     redirectTo("file:///etc/passwd"), redirectTo("/again")}) {
+        const SocketPeer peer(always(reply));
+        EXPECT_THAT(HttpClient().fetch({peer.url()}), FieldsAre(0, "", Not(IsEmpty()))) << reply;
+    }
+    const SocketPeer silent(always(SocketPeer::kSilence));
+    EXPECT_THAT(HttpClient({.silence = 50ms}).fetch({silent.url()}).error, HasSubstr("Timeout"));
+    const UntrustedPeer untrusted;
+    EXPECT_THAT(HttpClient().fetch({untrusted.url()}).error, HasSubstr("certificate"));
+}
+
+TEST(HttpClient, RefusesOtherSchemesAndHeadersThatBreakTheirLine) {
+    const SocketPeer peer(always(SocketPeer::reply(200, "")));
+    for (const char* url : {"", "file:///etc/passwd", "ftp://127.0.0.1/", "127.0.0.1", "http://"})
+        EXPECT_FALSE(isWebUrl(url) || HttpClient().fetch({url}).ok()) << url;
+    EXPECT_FALSE(HttpClient().fetch({peer.url(), "GET", {{"a", "b\r\nc: d"}}}).ok());
+    EXPECT_THAT(peer.requests(), IsEmpty());
+}
+
+TEST(HttpClient, DownloadsThroughARedirectAndKeepsOnlyWholeFiles) {
+    const TempFolder folder;
+    const std::string bytes(1'000'000, 'x');
+    const SocketPeer store(always(SocketPeer::reply(200, bytes)));
+    const SocketPeer front(always(redirectTo(store.url())));
+    const SocketPeer broken(always(SocketPeer::reply(200, "cut short").substr(0, 45)));
+    const Path file = folder / "bundles/city";
+    HttpClient client;
+
+    const auto transfer = client.start({.url = front.url(), .downloadTo = file});
+    client.finish(*transfer);
+    EXPECT_TRUE(transfer->response().ok());
+    EXPECT_EQ(transfer->progress(), 1);
+
+    EXPECT_FALSE(client.fetch({.url = broken.url(), .downloadTo = file}).ok());
+    client.start({.url = store.url(), .downloadTo = file}).reset();
+    EXPECT_TRUE(readFile(file) == bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
