@@ -110,10 +110,16 @@ Json toJson(const T& value) {
     }
 }
 
+/// Changes only the fields that `json` gives.
+template <class T>
+void readJsonInto(const Json& json, T& value) {
+    detail::read(json, value, "the record");
+}
+
 template <class T>
 T fromJson(const Json& json) {
     T value{};
-    detail::read(json, value, "the record");
+    readJsonInto(json, value);
     return value;
 }
 
