@@ -1,0 +1,72 @@
+/// The list of environments, their unlocks, and their bundles.
+
+#include "engine/core/Bytes.h"
+#include "server/http/Router.h"
+
+#include <fmt/format.h>
+
+namespace server {
+namespace {
+
+/// The game keeps a version as a 32-bit float, which holds six digits exactly.
+constexpr std::uint64_t kVersionCount = 999'999;
+
+std::string unlockMark(const std::string& environment) {
+    return "environment " + environment;
+}
+
+std::string bundlePath(const std::string& environment) {
+    return fmt::format("/bundles/{}.bundle", environment);
+}
+
+engine::Path bundleFile(const Call& call, const std::string& environment) {
+    return call.services.settings.bundleFolder / (environment + ".bundle");
+}
+
+std::string knownEnvironment(Call& call, const char* member) {
+    return entryWithId(call.services.catalogue["environments"], call.text(member)).at("id");
+}
+
+Json list(Call& call) {
+    Json list = Json::array();
+    for (const Json& entry : call.services.catalogue["environments"])
+        list.push_back({{"environment", entry.at("id")},
+                        {"adsWatched", call.hasMark(unlockMark(entry.at("id")))}});
+    return list;
+}
+
+Json unlock(Call& call) {
+    const std::string environment = knownEnvironment(call, "env");
+    call.services.marks.set(call.account, unlockMark(environment), 1);
+    return {{"environment", environment}, {"adsWatched", true}};
+}
+
+/// Locked environments have links too: contests and matches are played in all of them.
+Json bundleLink(Call& call) {
+    const std::string environment = knownEnvironment(call, "environment");
+    const engine::Path file = bundleFile(call, environment);
+    require(is_regular_file(file), "This environment is not available yet.");
+    const auto version = engine::hashBytes(engine::readFile(file)) % kVersionCount + 1;
+    return {{"version", std::to_string(version)},
+            {"assetBundleUrl", call.services.address + bundlePath(environment)},
+            {"environment", environment}};
+}
+
+Reply bundle(Call& call) {
+    for (const Json& entry : call.services.catalogue["environments"]) {
+        const engine::Path file = bundleFile(call, entry.at("id"));
+        if (call.request.path == bundlePath(entry.at("id")) && is_regular_file(file))
+            return {engine::readFile(file), "application/octet-stream"};
+    }
+    return Reply::failure(call.services.cipher, kNotFound, "Not found");
+}
+
+const Area area([](Router& router) {
+    router.api("POST", "/environment/environment-list", list);
+    router.api("POST", "/environment/environment-unlock", unlock);
+    router.api("POST", "/asset/fetch-asset-bundle", bundleLink);
+    router.plain("GET", "/bundles/", bundle);
+});
+
+} // namespace
+} // namespace server

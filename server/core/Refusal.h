@@ -1,0 +1,18 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace server {
+
+/// Turns a request down. Its transaction is rolled back, and the player reads the message.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline void require(bool condition, const char* refusal) {
+    if (!condition)
+        throw Refusal(refusal);
+}
+
+} // namespace server

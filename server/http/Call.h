@@ -1,0 +1,37 @@
+#pragma once
+
+#include "server/core/Services.h"
+#include "server/http/Request.h"
+
+namespace server {
+
+/// One request as its handler sees it. The readers throw Refusal on a value of the wrong kind.
+struct Call {
+    /// A member of the body; empty when it is absent.
+    std::string text(const char* name) const;
+    /// The game sends most numbers as texts. An absent or empty one is 0.
+    std::int64_t number(const char* name) const;
+
+    /// The part of `list` that the body's "page" and `sizeName` ask for.
+    Json pageOf(const Json& list, const char* sizeName = "limit") const;
+    /// That page under `listName`, with "totalRecords" and "totalPages".
+    Json paged(const char* listName, const Json& list) const;
+
+    /// The server's services, for the player who asks.
+    bool hasMark(const std::string& name) const { return services.marks.has(account, name); }
+    void claimOnce(const std::string& name) const { services.marks.claimOnce(account, name); }
+    /// Credits a reward of the catalogue.
+    void pay(const Json& reward, const std::string& reason) const;
+
+    Services& services;
+    const Request& request;
+    const DateTime now;
+    AccountId account;               ///< Empty on a route that needs no token.
+    Json body = Json::object();      ///< The request record, decrypted.
+    std::string message = "Success"; ///< For the reply's envelope.
+};
+
+/// The whole part of a decimal text such as "00", "-3" or "1.234567E+07".
+std::int64_t wholeNumber(std::string_view text);
+
+} // namespace server

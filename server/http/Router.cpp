@@ -1,0 +1,173 @@
+#include "server/http/Router.h"
+
+#include "engine/core/Log.h"
+#include "server/Server.h"
+
+#include <Poco/Net/HTTPServerRequestImpl.h>
+#include <Poco/Net/HTTPServerResponse.h>
+#include <Poco/Net/StreamSocket.h>
+
+namespace server {
+namespace {
+
+/// Far more than any request record has. It bounds how deep copying a body can recurse.
+constexpr int kMostBrackets = 200;
+constexpr const char* kUnreadable = "The request could not be read.";
+
+std::vector<void (*)(Router&)>& areas() {
+    static std::vector<void (*)(Router&)> list;
+    return list;
+}
+
+template <class Handler>
+const Handler* findRoute(const std::map<std::string, Handler>& routes, const std::string& key) {
+    for (const auto& [route, handler] : routes)
+        if (route == key || (route.ends_with('/') && key.starts_with(route)))
+            return &handler;
+    return nullptr;
+}
+
+Json parseObject(const std::string& text) {
+    require(std::ranges::count(text, '{') + std::ranges::count(text, '[') <= kMostBrackets,
+            kUnreadable);
+    Json object = Json::parse(text);
+    require(object.is_object(), kUnreadable);
+    return object;
+}
+
+Json decryptBody(const Call& call) try {
+    const std::string secret = textOf(parseObject(call.request.body), "encryptedData");
+    const std::string text = call.services.cipher.decrypt(engine::fromBase64(secret));
+    return text.empty() ? Json::object() : parseObject(text);
+} catch (const std::exception&) {
+    throw Refusal(kUnreadable);
+}
+
+Reply runEnveloped(Call& call, Router::ApiHandler handler) {
+    if (call.request.method == "POST" || call.request.method == "DELETE")
+        call.body = decryptBody(call);
+    const Json payload = handler(call);
+    return Reply::success(call.services.cipher, call.message, payload);
+}
+
+Request readRequest(RawRequest& raw) try {
+    return Request::read(raw);
+} catch (const Poco::Exception&) {
+    throw Refusal(kUnreadable);
+}
+
+std::optional<Reply> faultyReply(const engine::Cipher& cipher, Fault fault) {
+    switch (fault) {
+    case Fault::Refuse:
+        return Reply::refusal(cipher, "The server refused the request.");
+    case Fault::ServerError:
+        return Reply::failure(cipher, kServerError, "Internal server error");
+    case Fault::NotFound:
+        return Reply::failure(cipher, kNotFound, "Not found");
+    case Fault::Garbage:
+        return Reply{"<html>\xff\xfe{\"code\": [not what you expected"};
+    case Fault::Empty:
+    case Fault::HangUp:
+        return Reply{};
+    default:
+        return std::nullopt;
+    }
+}
+
+void send(const Reply& reply, size_t byteCount, RawResponse& response) {
+    response.setStatusAndReason(RawResponse::HTTPStatus(reply.status));
+    response.setContentType(reply.contentType);
+    response.setContentLength64(std::ssize(reply.body));
+    response.send().write(reply.body.data(), std::streamsize(byteCount)).flush();
+}
+
+void hangUp(RawRequest& request) {
+    static_cast<Poco::Net::HTTPServerRequestImpl&>(request).socket().shutdown();
+}
+
+} // namespace
+
+Area::Area(void (*addRoutes)(Router&)) {
+    areas().push_back(addRoutes);
+}
+
+Router::Router(Services& services) : services_(services) {
+    for (const auto addRoutes : areas())
+        addRoutes(*this);
+}
+
+void Router::api(const std::string& method, const std::string& path, ApiHandler handler) {
+    plain(method, path, [handler](Call& call) {
+        const auto account = call.services.accounts.withBearer(call.request.authorization);
+        if (!account)
+            return Reply::failure(call.services.cipher, kNotFound, "Session expired");
+        call.account = *account;
+        return runEnveloped(call, handler);
+    });
+}
+
+void Router::open(const std::string& path, ApiHandler handler) {
+    plain("POST", path, [handler](Call& call) { return runEnveloped(call, handler); });
+}
+
+void Router::plain(const std::string& method, const std::string& path, PlainHandler handler) {
+    routes_[method + " " + path] = std::move(handler);
+}
+
+void Router::raw(const std::string& path, RawHandler handler) {
+    rawRoutes_[path] = std::move(handler);
+}
+
+void Router::setFault(std::string_view path, Fault fault) {
+    const std::scoped_lock lock(faultMutex_);
+    if (fault == Fault::None)
+        faults_.erase(std::string(path));
+    else
+        faults_[std::string(path)] = fault;
+}
+
+void Router::serve(RawRequest& request, RawResponse& response) {
+    const std::string path = Request::pathOf(request);
+    const Fault fault = faultOf(path);
+    if (const RawHandler* handler = findRoute(rawRoutes_, path); handler && fault == Fault::None)
+        return (*handler)(request, response);
+
+    const Reply reply = answer(request, fault);
+    if (fault != Fault::HangUp)
+        send(reply, reply.body.size() / (fault == Fault::CutShort ? 2 : 1), response);
+    if (fault == Fault::HangUp || fault == Fault::CutShort)
+        hangUp(request);
+}
+
+Fault Router::faultOf(const std::string& path) {
+    const std::scoped_lock lock(faultMutex_);
+    for (const std::string& key : {path, std::string(Server::kEveryPath)})
+        if (faults_.contains(key))
+            return faults_.at(key);
+    return Fault::None;
+}
+
+Reply Router::answer(RawRequest& raw, Fault fault) try {
+    const Request request = readRequest(raw);
+    const auto faulty = faultyReply(services_.cipher, fault);
+    return faulty ? *faulty : dispatch(request);
+} catch (const Refusal& refusal) {
+    return Reply::refusal(services_.cipher, refusal.what());
+} catch (const std::exception& error) {
+    engine::Log::error("The server failed on {}: {}", Request::pathOf(raw), error.what());
+    return Reply::failure(services_.cipher, kServerError, "Internal server error");
+}
+
+Reply Router::dispatch(const Request& request) {
+    const PlainHandler* handler = findRoute(routes_, request.method + " " + request.path);
+    if (!handler)
+        return Reply::failure(services_.cipher, kNotFound, "Not found");
+    Reply reply;
+    services_.transact([&] {
+        Call call{services_, request, services_.now()};
+        reply = (*handler)(call);
+    });
+    return reply;
+}
+
+} // namespace server
