@@ -1,0 +1,20 @@
+#include "engine/scene/Input.h"
+
+namespace engine {
+
+void Input::beginFrame() {
+    std::swap(now_, next_);
+    next_.pointerEvents.clear();
+    next_.pressed.reset();
+    next_.released.reset();
+    next_.text.clear();
+    next_.wheel = 0;
+}
+
+void Input::follow(const PointerEvent& event) {
+    pointer_ = event.position;
+    if (event.kind != PointerEvent::Kind::Move)
+        isPointerDown_ = event.kind == PointerEvent::Kind::Down;
+}
+
+} // namespace engine
