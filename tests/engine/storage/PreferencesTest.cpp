@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
-#include "engine/storage/UserFolders.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Storage.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,20 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAside) {
         EXPECT_EQ(storedCoins(), 2);
         EXPECT_EQ(readFile(file.string() + suffix), bytes);
     }
+}
+
+TEST_F(PreferencesTest, TheWorldCommitsOnLosingFocusAndOnEnding) {
+    {
+        const VirtualClock clock;
+        World scene(clock, 1);
+        provideStorage(UserFolders::inside(file.parent_path()));
+        preferences().setInt("coins", 1);
+        EXPECT_EQ(storedCoins(), 0);
+        scene.setFocus(false);
+        EXPECT_EQ(storedCoins(), 1);
+        preferences().setInt("coins", 2);
+    }
+    EXPECT_EQ(storedCoins(), 2);
 }
 
 TEST(UserFolders, FollowXdg) {

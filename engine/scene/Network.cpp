@@ -1,0 +1,75 @@
+#include "engine/scene/Network.h"
+
+#include "engine/net/HttpTransfer.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+Exchange::Exchange() = default;
+Exchange::~Exchange() = default;
+
+float Exchange::progress() const {
+    return transfer_ ? transfer_->progress() : float(!unsent_ && response_.ok());
+}
+
+Network::~Network() {
+    // Somebody may hold on to an exchange, but its transfer must not outlive the client.
+    for (const auto& exchange : pending_)
+        exchange->transfer_.reset();
+}
+
+std::shared_ptr<Exchange> Network::send(HttpRequest request,
+                                        Callback<const HttpResponse&> onReply) {
+    if (observer)
+        observer(request);
+    const auto exchange = pending_.emplace_back(std::make_shared<Exchange>());
+    exchange->onReply_ = std::move(onReply);
+    if (online_)
+        exchange->unsent_ = std::move(request);
+    else
+        exchange->response_.error = "No network";
+    return exchange;
+}
+
+void Network::onPhase(Phase phase) {
+    if (phase != Phase::Network || pending_.empty())
+        return;
+    for (const auto& exchange : pending_)
+        begin(*exchange);
+    client_.poll();
+    for (const auto& exchange : pending_)
+        collect(*exchange);
+    if (!held_)
+        deliverArrivals();
+}
+
+void Network::begin(Exchange& exchange) {
+    auto request = std::exchange(exchange.unsent_, {});
+    if (exchange.cancelled_)
+        exchange.transfer_.reset();
+    else if (request)
+        exchange.transfer_ = client_.start(std::move(*request));
+    if (lockstep_ && exchange.transfer_)
+        client_.finish(*exchange.transfer_);
+}
+
+void Network::collect(Exchange& exchange) {
+    if (exchange.transfer_ && exchange.transfer_->isDone())
+        exchange.response_ = std::exchange(exchange.transfer_, {})->response();
+}
+
+void Network::deliverArrivals() {
+    // What a callback sends joins the list, and waits for the next frame.
+    for (const auto& exchange : std::vector(pending_)) {
+        exchange->done_ = !exchange->transfer_;
+        if (exchange->done_ && !exchange->cancelled_)
+            exchange->onReply_(exchange->response_);
+    }
+    std::erase_if(pending_, [](const auto& exchange) { return exchange->done_; });
+}
+
+Network& network() {
+    return service<Network>();
+}
+
+} // namespace engine

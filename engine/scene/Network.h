@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Callback.h"
+#include "engine/scene/System.h"
+
+namespace engine {
+
+/// A request of the game, from its sending to the delivery of its reply.
+class Exchange {
+public:
+    Exchange();
+    ~Exchange();
+
+    /// True from the frame in which the reply is delivered.
+    bool isDone() const { return done_; }
+    /// How much of the reply has come, from 0 to 1.
+    float progress() const;
+    const HttpResponse& response() const { return response_; }
+    /// Drops the connection; the callback is never called.
+    void cancel() { cancelled_ = true; }
+
+private:
+    friend class Network;
+
+    std::optional<HttpRequest> unsent_;
+    std::unique_ptr<HttpTransfer> transfer_;
+    HttpResponse response_;
+    Callback<const HttpResponse&> onReply_;
+    bool done_ = false;
+    bool cancelled_ = false;
+};
+
+/// HTTP for components. Replies are delivered in the Network phase of a later frame, at any time
+/// scale; those of one frame in the order of their requests.
+class Network final : public System {
+public:
+    ~Network() override;
+
+    /// The request is carried through even if the callback's component goes. A routine can do
+    /// without a callback, and wait until the exchange is done.
+    std::shared_ptr<Exchange> send(HttpRequest request, Callback<const HttpResponse&> onReply = {});
+
+    /// How many replies are still to be delivered.
+    size_t pendingCount() const { return pending_.size(); }
+
+    /// While offline, every new request fails without leaving the process.
+    void setOnline(bool online) { online_ = online; }
+    bool isOnline() const { return online_; }
+
+    /// Requests go out one at a time, and the next frame waits for their replies: a run then
+    /// depends neither on the network's speed nor on the server's threads.
+    void setLockstep(bool lockstep) { lockstep_ = lockstep; }
+    /// While held, requests go out but no reply is delivered.
+    void setHeld(bool held) { held_ = held; }
+    /// Sees every request that send() is given.
+    std::function<void(const HttpRequest&)> observer;
+
+    void onPhase(Phase phase) override;
+
+private:
+    void begin(Exchange& exchange);
+    void collect(Exchange& exchange);
+    void deliverArrivals();
+
+    HttpClient client_;
+    std::vector<std::shared_ptr<Exchange>> pending_;
+    bool online_ = true;
+    bool lockstep_ = false;
+    bool held_ = false;
+};
+
+Network& network();
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/scene/Network.h"
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "tests/support/SocketPeer.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+struct Caller : Component {};
+
+struct NetworkTest : Test {
+    NetworkTest() { network().setLockstep(true); }
+
+    void frame() { scene.runFrame(1.0 / Time::kFramesPerSecond); }
+    std::shared_ptr<Exchange> get(Component& owner, std::string_view path) {
+        const auto note = [this](const HttpResponse& reply) {
+            replies.push_back(reply.ok() ? reply.body : "failed");
+        };
+        return network().send({peer.url(path)}, {&owner, note});
+    }
+
+    SocketPeer peer{[](const std::string& request) {
+        return SocketPeer::reply(200, request.substr(std::string_view("GET /").size(), 1));
+    }};
+    VirtualClock clock;
+    World scene{clock, 1};
+    Caller& caller = Object::create("Caller").add<Caller>();
+    std::vector<std::string> replies;
+};
+
+} // namespace
+
+TEST_F(NetworkTest, RepliesComeInALaterFrameInOrderEvenWhilePaused) {
+    Time::setScale(0);
+    get(caller, "/a");
+    network().setOnline(false);
+    get(caller, "/b");
+    network().setOnline(true);
+    get(caller, "/c")->cancel();
+    get(caller, "/d");
+    EXPECT_THAT(replies, IsEmpty());
+    frame();
+    EXPECT_THAT(replies, ElementsAre("a", "failed", "d"));
+    EXPECT_THAT(peer.requests(), SizeIs(2));
+}
+
+TEST_F(NetworkTest, ARequestOutlivesItsComponentButItsCallbackDoesNot) {
+    network().setHeld(true);
+    get(caller, "/a");
+    get(Object::create("Survivor").add<Caller>(), "/b");
+    caller.object().destroy();
+    frame();
+    EXPECT_THAT(peer.requests(), SizeIs(2));
+    EXPECT_THAT(replies, IsEmpty());
+    network().setHeld(false);
+    frame();
+    EXPECT_THAT(replies, ElementsAre("b"));
+}
+
+TEST_F(NetworkTest, WithoutLockstepFramesGoOnUntilTheReplyIsThere) {
+    network().setLockstep(false);
+    const auto exchange = get(caller, "/a");
+    while (!exchange->isDone())
+        frame();
+    EXPECT_THAT(replies, ElementsAre("a"));
+    EXPECT_EQ(network().pendingCount(), 0u);
+}
