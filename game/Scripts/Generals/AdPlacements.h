@@ -1,0 +1,18 @@
+#pragma once
+
+/// What the rewarded ad on screen is for. The page that asks for an ad sets one flag; the reward
+/// dispatcher tests them.
+namespace Modules {
+
+inline bool IsDoubleTheCoins = false, isWatchOutfitAd = false;
+inline bool isSpinWheelAd = false, isScratchCardAd = false, isGiftCardAd = false;
+inline bool isEventUnlockAd = false, isEventScoreAd = false;
+inline bool isAdScreenReward = false, is2AdScreenReward = false;
+inline bool isShopItemAd = false, isShopSpecialItem2Ad = false, isShopMystryBoxAd = false;
+inline bool isClEnvAd = false, isSpEnvAd = false, isTokyoEnvAd = false, isWWEnvAd = false,
+            isDreamEnvAd = false;
+inline bool isGameplayAd = false, isGameplay2Ad = false;
+
+inline bool IsAdvertisementOutOffFocus = false; ///< An ad has taken the app's focus.
+
+} // namespace Modules

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+struct StoreWinnerWallData {
+    std::string userName, realName, address, evntName, date, description, giftSprite, userProfile;
+};
+
+/// The signed-in player, and what the shell's pages leave for each other.
+namespace Modules {
+
+inline std::string userID, Username, Email_Id, Mobile_No, CashId, ProfileImage;
+inline std::string loginType;
+inline int TotalPlayedGame = 0;
+
+inline std::string referCode; ///< The player's own.
+/// The preference that holds a code received with the install.
+inline constexpr std::string_view referCodeFromUrlKey = "ReferCodeFromUrl";
+
+inline bool IsLive = false;               ///< The live build environment is selected.
+inline bool isSplashScreenReturn = false; ///< A run has been quit since the launch.
+inline bool isFCMTokenGet = false;        ///< The push token has arrived.
+
+inline bool isDetailScreen = false, isReedemScreen = false; ///< Which gift card page is open.
+inline StoreWinnerWallData wallData;                        ///< The winner being shown.
+
+} // namespace Modules
