@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/RenderTarget.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Window;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+
+    void countDraw(int triangleCount) {
+        ++drawCalls;
+        triangles += triangleCount;
+    }
+};
+
+/// The part of a window that the game fills, from its lower left corner.
+struct Viewport {
+    Pixels origin{0};
+    Pixels size{0};
+};
+
+/// The largest centred part of a window whose shape lies between 9:16 and 9:21.
+Viewport letterbox(Pixels windowSize);
+
+/// The service that draws frames, at the size of the Display: every camera by depth, then the
+/// overlay. It touches no graphics context until it is asked for a frame.
+class Renderer {
+public:
+    /// Draws over the cameras. It finds the whole frame as its viewport, with depth test, culling
+    /// and scissor off and blending set for premultiplied alpha, and may leave any state behind.
+    using Overlay = std::function<void(FrameStats&)>;
+
+    Renderer();
+    ~Renderer();
+
+    void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+
+    /// Draws a frame into the window's letterbox, and presents it.
+    void draw(Window& window);
+    /// Draws a frame and waits for it, without showing it. With no window open, this and capture
+    /// open an offscreen context.
+    void drawUnseen();
+    /// A frame with smooth edges.
+    Picture capture();
+
+    /// Of the last frame.
+    const FrameStats& stats() const { return stats_; }
+
+private:
+    void drawFrame(bool isSmooth);
+    void prepareOverlay();
+    void needContext();
+
+    std::unique_ptr<Window> offscreen_;
+    std::unique_ptr<RenderTarget> frame_;
+    Overlay overlay_;
+    FrameStats stats_;
+};
+
+} // namespace engine
