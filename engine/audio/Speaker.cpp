@@ -21,13 +21,17 @@ constexpr ALCint kLoopbackSettings[] = {ALC_OUTPUT_LIMITER_SOFT,
                                         ALC_SHORT_SOFT,
                                         0};
 
-ALCcontext* createContext(ALCdevice* device, const ALCint* settings) {
+Speaker::Context createContext(ALCdevice* device, const ALCint* settings) {
     if (!device)
         return nullptr;
     ALCcontext* context = alcCreateContext(device, settings);
     if (!context)
         alcCloseDevice(device);
     return context;
+}
+
+ALCcontext* native(Speaker::Context context) {
+    return static_cast<ALCcontext*>(context);
 }
 
 void applySettings(ALuint source, const Voice& voice) {
@@ -44,7 +48,7 @@ std::unique_ptr<Speaker> Speaker::openDefault() {
 }
 
 std::unique_ptr<Speaker> Speaker::openLoopback() {
-    std::promise<ALCcontext*> opened;
+    std::promise<Context> opened;
     opened.set_value(createContext(alcLoopbackOpenDeviceSOFT(nullptr), kLoopbackSettings));
     return std::make_unique<Speaker>(opened.get_future());
 }
@@ -58,9 +62,9 @@ Speaker::~Speaker() {
         alDeleteSources(1, &outlet.source);
     for (const Buffer& buffer : buffers_)
         alDeleteBuffers(1, &buffer.id);
-    ALCdevice* device = alcGetContextsDevice(context_);
+    ALCdevice* device = alcGetContextsDevice(native(context_));
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
+    alcDestroyContext(native(context_));
     alcCloseDevice(device);
 }
 
@@ -76,7 +80,7 @@ void Speaker::setUp() {
         Log::info("There is no sound device, so the game is silent");
         return;
     }
-    alcMakeContextCurrent(context_);
+    alcMakeContextCurrent(native(context_));
     for (Outlet& outlet : outlets_) {
         alGenSources(1, &outlet.source);
         alSourcei(outlet.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
@@ -133,7 +137,7 @@ void Speaker::setMuted(bool muted) {
 
 std::vector<std::int16_t> Speaker::capture(int frames) {
     std::vector<std::int16_t> samples(size_t(frames) * 2);
-    alcRenderSamplesSOFT(alcGetContextsDevice(context_), samples.data(), frames);
+    alcRenderSamplesSOFT(alcGetContextsDevice(native(context_)), samples.data(), frames);
     return samples;
 }
 

@@ -5,8 +5,6 @@
 #include <array>
 #include <future>
 
-struct ALCcontext;
-
 namespace engine {
 
 /// Makes the Mixer's voices audible through OpenAL. Only the app has one:
@@ -14,12 +12,14 @@ namespace engine {
 ///     service<Mixer>().connect(Speaker::openDefault());
 class Speaker {
 public:
+    using Context = void*; ///< OpenAL's, whose type cannot be declared ahead in every version.
+
     /// Returns at once; the device opens on another thread. With no device it is never ready.
     static std::unique_ptr<Speaker> openDefault();
     /// A speaker that plays into capture() instead of a device.
     static std::unique_ptr<Speaker> openLoopback();
 
-    explicit Speaker(std::future<ALCcontext*> opening) : opening_(std::move(opening)) {}
+    explicit Speaker(std::future<Context> opening) : opening_(std::move(opening)) {}
     ~Speaker();
 
     bool isReady();
@@ -48,8 +48,8 @@ private:
     unsigned bufferOf(const Asset<Sound>& sound);
     void dropUnusedBuffers();
 
-    std::future<ALCcontext*> opening_;
-    ALCcontext* context_ = nullptr;
+    std::future<Context> opening_;
+    Context context_ = nullptr;
     std::array<Outlet, kVoiceCount> outlets_;
     std::vector<Buffer> buffers_;
 };
