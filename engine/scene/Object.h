@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Reflect.h"
 #include "engine/scene/ComponentType.h"
 
 #include <memory>
