@@ -2,7 +2,7 @@
 
 set(TREVANTO_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
-    <optional> <span> <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp>
+    <optional> <span> <string> <unordered_map> <utility> <vector> <fmt/format.h> <glm/glm.hpp>
     <glm/gtc/quaternion.hpp>)
 
 function(find_sources result)

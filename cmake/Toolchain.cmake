@@ -16,6 +16,8 @@ set(TREVANTO_DATA_DIR ${PROJECT_BINARY_DIR}/data)
 # No fused multiply-add: the same seed must give the same run on every processor.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off)
 add_link_options(-fuse-ld=mold)
+# std::stable_sort of libstdc++ 12 uses something that the same library has deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 include_directories(${PROJECT_SOURCE_DIR})
 
 if(TREVANTO_SANITIZE)
