@@ -3,6 +3,7 @@
 // The engine's everyday vocabulary, which game code uses without its namespace. Every game header
 // starts with this; a source file still includes the header of each class that it works with.
 
+#include "engine/animation/Ease.h"
 #include "engine/content/Asset.h"
 #include "engine/core/Color.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@ class Camera;
 class Canvas;
 class CanvasGroup;
 class Collider;
+class Curve;
 class Font;
 class Image;
 class Material;
@@ -35,6 +37,7 @@ class Sprite;
 class Text;
 class TextInput;
 class Toggle;
+class Tween;
 } // namespace engine
 
 namespace Log = engine::Log;
@@ -50,6 +53,7 @@ using engine::Ref, engine::Routine, engine::Task;
 using engine::waitRealSeconds, engine::waitSeconds, engine::waitUntil;
 
 using engine::AnimationClip, engine::AnimationPlayer, engine::Animator;
+using engine::Curve, engine::Ease, engine::Tween;
 using engine::AudioSource, engine::Sound;
 using engine::Body, engine::Collider;
 using engine::Button, engine::ScrollArea, engine::Slider, engine::TextInput, engine::Toggle;
