@@ -53,10 +53,10 @@ using engine::Ref, engine::Routine, engine::Task;
 using engine::waitRealSeconds, engine::waitSeconds, engine::waitUntil;
 
 using engine::AnimationClip, engine::AnimationPlayer, engine::Animator;
-using engine::Curve, engine::Ease, engine::Tween;
 using engine::AudioSource, engine::Sound;
 using engine::Body, engine::Collider;
 using engine::Button, engine::ScrollArea, engine::Slider, engine::TextInput, engine::Toggle;
 using engine::Camera, engine::Material, engine::Mesh, engine::Model, engine::Particles;
 using engine::Canvas, engine::CanvasGroup, engine::Font, engine::Image, engine::Sprite,
     engine::Text;
+using engine::Curve, engine::Ease, engine::Tween;

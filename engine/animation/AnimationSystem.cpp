@@ -35,7 +35,8 @@ void AnimationSystem::advanceMotions() {
         if (!guarded("a tween", [&] { motion.seek(motion.elapsed += delta); }))
             motion.isOver = true;
     }
-    std::erase_if(motions_, [](const auto& each) { return each->isInSequence || !each->isAlive(); });
+    std::erase_if(motions_,
+                  [](const auto& each) { return each->isInSequence || !each->isAlive(); });
 }
 
 } // namespace engine

@@ -5,7 +5,8 @@
 namespace engine {
 
 /// A number as a function of time; linear from 0 to 1 unless it is given a shape. Content writes an
-/// easing ("OutQuad", or "OutBack 3" with an overshoot) or keys of time and value ("0 0, 0.6 1.2, 1 1").
+/// easing ("OutQuad", or "OutBack 3" with an overshoot) or keys of time and value ("0 0, 0.6 1.2, 1
+/// 1").
 class Curve {
 public:
     Curve(Ease ease = Ease::Linear, float overshoot = kDefaultOvershoot)

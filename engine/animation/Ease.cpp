@@ -18,7 +18,10 @@ float dropAndBounce(float t) {
     const auto hop = [x](float middle, float half) {
         return 1 - half * half + (x - middle) * (x - middle);
     };
-    return x < 1 ? x * x : x < 2 ? hop(1.5f, 0.5f) : x < 2.5f ? hop(2.25f, 0.25f) : hop(2.625f, 0.125f);
+    return x < 1      ? x * x
+           : x < 2    ? hop(1.5f, 0.5f)
+           : x < 2.5f ? hop(2.25f, 0.25f)
+                      : hop(2.625f, 0.125f);
 }
 
 float easeIn(Family family, float t, float overshoot) {

@@ -85,12 +85,15 @@ Vec4 Track::valueAt(float fraction) const {
 }
 
 void readTracks(const Node& element, bool isCyclic, std::vector<Track>& tracks) {
-    constexpr std::pair<std::string_view, Property> kAttributes[] = {
-        {"pos", Property::Position},  {"rot", Property::Rotation},  {"scale", Property::Scale},
-        {"active", Property::Active}, {"values", Property::Number}};
+    constexpr std::pair<std::string_view, Property> kAttributes[] = {{"pos", Property::Position},
+                                                                     {"rot", Property::Rotation},
+                                                                     {"scale", Property::Scale},
+                                                                     {"active", Property::Active},
+                                                                     {"values", Property::Number}};
     if (element.tag != "track" && element.tag != "wave")
         throw Error("a clip holds only <track>, <wave> and <event>");
-    element.allowOnly("of pos rot scale active field values at ease absolute optional cycles phase");
+    element.allowOnly(
+        "of pos rot scale active field values at ease absolute optional cycles phase");
     for (const auto& [attribute, property] : kAttributes) {
         const std::string* text = element.find(attribute);
         if (!text)

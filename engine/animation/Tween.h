@@ -77,7 +77,8 @@ public:
 
     /// Any float, vector or colour of a component: `field(this, label, &Text::color, kRed, 1)`.
     template <class T, class Class, class V>
-    static Tween field(Component* owner, Ref<T> target, V Class::*member, Value to, float seconds) {
+    static Tween field(Component* owner, Ref<T> target, V Class::* member, Value to,
+                       float seconds) {
         V* value = &((*target).*member);
         return change(
             owner, target, [value] { return toVec4(*value); },

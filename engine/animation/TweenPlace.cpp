@@ -54,19 +54,23 @@ Tween Tween::moveY(Component* owner, Target target, float to, float seconds) {
 }
 
 Tween Tween::moveLocal(Component* owner, Target target, Vec3 to, float seconds) {
-    return changeVector<&Object::localPosition, &Object::setLocalPosition>(owner, target, to, seconds);
+    return changeVector<&Object::localPosition, &Object::setLocalPosition>(owner, target, to,
+                                                                           seconds);
 }
 
 Tween Tween::moveAnchored(Component* owner, Target target, Vec2 to, float seconds) {
-    return changeVector<&Object::anchoredPosition, &Object::setAnchoredPosition>(owner, target, to, seconds);
+    return changeVector<&Object::anchoredPosition, &Object::setAnchoredPosition>(owner, target, to,
+                                                                                 seconds);
 }
 
 Tween Tween::moveLocalX(Component* owner, Target target, float to, float seconds) {
-    return changeAxis<&Object::localPosition, &Object::setLocalPosition, kX>(owner, target, to, seconds);
+    return changeAxis<&Object::localPosition, &Object::setLocalPosition, kX>(owner, target, to,
+                                                                             seconds);
 }
 
 Tween Tween::moveLocalY(Component* owner, Target target, float to, float seconds) {
-    return changeAxis<&Object::localPosition, &Object::setLocalPosition, kY>(owner, target, to, seconds);
+    return changeAxis<&Object::localPosition, &Object::setLocalPosition, kY>(owner, target, to,
+                                                                             seconds);
 }
 
 Tween Tween::jump(Component* owner, Target target, Vec3 to, float height, float seconds) {
@@ -97,11 +101,16 @@ Tween Tween::spin(Component* owner, Target target, Vec3 to, float seconds) {
 }
 
 Tween Tween::shake(Component* owner, Target target, Vec3 strength, float seconds, int vibrato) {
-    return moveLocal(owner, target, strength, seconds).ease(Ease::Linear).shaped(swinging(float(vibrato) * seconds));
+    return moveLocal(owner, target, strength, seconds)
+        .ease(Ease::Linear)
+        .shaped(swinging(float(vibrato) * seconds));
 }
 
-Tween Tween::shakeRotation(Component* owner, Target target, Vec3 degrees, float seconds, int vibrato) {
-    return spin(owner, target, degrees, seconds).ease(Ease::Linear).shaped(swinging(float(vibrato) * seconds));
+Tween Tween::shakeRotation(Component* owner, Target target, Vec3 degrees, float seconds,
+                           int vibrato) {
+    return spin(owner, target, degrees, seconds)
+        .ease(Ease::Linear)
+        .shaped(swinging(float(vibrato) * seconds));
 }
 
 Tween Tween::punchScale(Component* owner, Target target, Value amount, float seconds) {
