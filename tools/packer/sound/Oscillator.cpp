@@ -24,11 +24,16 @@ float Oscillator::next(float step, float shift) {
     const float phase = wrap(phase_ + shift);
     phase_ = wrap(phase_ + step);
     switch (wave_) {
-    case Wave::sine: return std::sin(kTurn * phase);
-    case Wave::triangle: return 4 * std::abs(wrap(phase - 0.25f) - 0.5f) - 1;
-    case Wave::saw: return saw(phase, step);
-    case Wave::square: return saw(wrap(phase + 0.5f), step) - saw(phase, step);
-    case Wave::noise: return nextNoise();
+    case Wave::sine:
+        return std::sin(kTurn * phase);
+    case Wave::triangle:
+        return 4 * std::abs(wrap(phase - 0.25f) - 0.5f) - 1;
+    case Wave::saw:
+        return saw(phase, step);
+    case Wave::square:
+        return saw(wrap(phase + 0.5f), step) - saw(phase, step);
+    case Wave::noise:
+        return nextNoise();
     }
     return 0;
 }

@@ -12,7 +12,8 @@ constexpr float kInaudibleShare = 0.002f;
 constexpr float kFullScale = 32767;
 
 template <class Frame, class Sample, class Gain>
-void mixInto(std::vector<Frame>& target, const std::vector<Sample>& signal, size_t first, Gain gain) {
+void mixInto(std::vector<Frame>& target, const std::vector<Sample>& signal, size_t first,
+             Gain gain) {
     target.resize(std::max(target.size(), first + signal.size()), Frame(0));
     for (size_t i = 0; i < signal.size(); ++i)
         target[first + i] += signal[i] * gain;

@@ -107,7 +107,8 @@ void Tone::applyEnvelope(Mono& signal, float length) const {
     for (size_t i = 0; i < signal.size(); ++i) {
         const float time = float(i) / kRate;
         const float rise = std::min(time / attack_, 1.0f);
-        const float held = std::lerp(sustain_, 1.0f, remainder(std::max(time - attack_, 0.0f), decay_));
+        const float held =
+            std::lerp(sustain_, 1.0f, remainder(std::max(time - attack_, 0.0f), decay_));
         const float fall = std::clamp(1 - (time - length) / release_, 0.0f, 1.0f);
         const float flutter = 1 - tremolo_.y * (1 - std::cos(kTurn * tremolo_.x * time)) / 2;
         signal[i] *= gain_ * rise * held * fall * fall * flutter;

@@ -22,7 +22,8 @@ class Tone {
 public:
     explicit Tone(const engine::Node& node);
 
-    /// The tone played as a note. Its own pitch and length, where it has them, go before the note's.
+    /// The tone played as a note. Its own pitch and length, where it has them, go before the
+    /// note's.
     Mono render(float frequency, float length) const;
 
     float delay;
