@@ -1,0 +1,11 @@
+#include "engine/ui/Control.h"
+
+#include "engine/content/Register.h"
+
+namespace engine {
+
+COMPONENT(Control, Widget) {
+    FIELDS(interactable);
+}
+
+} // namespace engine

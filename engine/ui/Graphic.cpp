@@ -1,0 +1,11 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/content/Register.h"
+
+namespace engine {
+
+COMPONENT(Graphic, Widget) {
+    FIELDS(color, gradient);
+}
+
+} // namespace engine
