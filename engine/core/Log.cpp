@@ -31,6 +31,11 @@ Listener::~Listener() {
     std::erase(audience().listeners, this);
 }
 
+void printIfCaught(const LogEntry& entry) {
+    if (entry.type == LogType::Exception)
+        fmt::print(stderr, "error in {}: {}\n", entry.where, entry.message);
+}
+
 void setEnabled(bool enabled) {
     isEnabled = enabled;
 }

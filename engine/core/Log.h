@@ -31,6 +31,9 @@ public:
     const std::function<void(const LogEntry&)> hear;
 };
 
+/// For a Listener: shows caught errors on the standard error stream.
+void printIfCaught(const LogEntry& entry);
+
 /// While off, only the errors that the engine catches are logged.
 void setEnabled(bool enabled);
 void write(const LogEntry& entry);

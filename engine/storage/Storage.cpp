@@ -1,5 +1,6 @@
 #include "engine/storage/Storage.h"
 
+#include "engine/core/TempFolder.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -13,23 +14,10 @@ class CommitOnFocusLoss final : public System {
     }
 };
 
-struct ScratchFolder {
-    ScratchFolder() {
-        if (!mkdtemp(path.data()))
-            throw Error("cannot make {}", path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = std::filesystem::temp_directory_path() / "scratch-XXXXXX";
-};
-
 template <class T>
 T& storageService() {
     if (!world().findService<Preferences>())
-        provideStorage(UserFolders::inside(service<ScratchFolder>().path));
+        provideStorage(UserFolders::inside(service<TempFolder>().path()));
     return service<T>();
 }
 

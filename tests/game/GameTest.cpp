@@ -1,0 +1,46 @@
+#include "tests/game/GameTest.h"
+
+#include "engine/core/Strings.h"
+
+#include <cstdlib>
+
+using namespace engine;
+
+Driver& GameTest::driver() {
+    return driver_ ? *driver_ : driver_.emplace(options);
+}
+
+Json GameTest::play(std::string_view commands) {
+    const std::string lines = replaceAll(commands, ";", "\n");
+    Json answer;
+    for (const std::string_view line : split(lines, '\n')) {
+        try {
+            if (!trim(line).empty())
+                answer = driver().run(line);
+        } catch (const Error& error) {
+            throw Error("\"{}\" failed: {}\n{}", trim(line), error.what(), state().dump());
+        }
+    }
+    return answer;
+}
+
+bool GameTest::shows(std::string_view fragment) {
+    const Json answer = play("texts");
+    return std::ranges::any_of(answer["texts"].items(), [&](const Json& text) {
+        return text.asText().find(fragment) != std::string::npos;
+    });
+}
+
+Json GameTest::playAfterRestart(std::string_view commands) {
+    driver_.reset();
+    writeFile(folder / "commands", replaceAll(commands, ";", "\n"));
+    const Path program = installedDataFolder().parent_path() / "bin/trevanto-drive";
+    const int status = std::system(
+        fmt::format("'{}' --data-dir '{}' <'{}' >'{}'", program.string(), options.dataDir.string(),
+                    (folder / "commands").string(), (folder / "answers").string())
+            .c_str());
+    const std::string answers = readFile(folder / "answers");
+    if (status != 0)
+        throw Error("the restarted game failed:\n{}", answers);
+    return Json::parse(split(trim(answers), '\n').back());
+}

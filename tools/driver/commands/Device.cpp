@@ -1,0 +1,34 @@
+#include "engine/render/Renderer.h"
+#include "engine/scene/Network.h"
+#include "tools/driver/Command.h"
+
+using namespace engine;
+
+namespace {
+
+const Command focusCommand("focus", [](Call call) {
+    world().setFocus(call.arguments.onOrOff());
+    call.driver.runFrames();
+});
+
+const Command onlineCommand("online", [](Call call) {
+    network().setOnline(call.arguments.onOrOff());
+    call.driver.runFrames();
+});
+
+const Command holdCommand("hold", [](Call call) { network().setHeld(call.arguments.onOrOff()); });
+
+const Command skipCommand("skip", [](Call call) {
+    using Hours = std::chrono::duration<double, std::chrono::hours::period>;
+    call.driver.skip(Hours(call.arguments.take<double>()));
+    call.driver.runFrames();
+});
+
+const Command shotCommand("shot", [](Call call) {
+    Renderer& renderer = service<Renderer>();
+    writeFile(std::filesystem::absolute(call.arguments.rest()), renderer.capture().toPng());
+    call.answer.set("drawCalls", renderer.stats().drawCalls);
+    call.answer.set("triangles", renderer.stats().triangles);
+});
+
+} // namespace
