@@ -2,6 +2,8 @@
 #include "engine/core/Strings.h"
 #include "tools/packer/Baker.h"
 
+#include <algorithm>
+
 namespace packer {
 namespace {
 
