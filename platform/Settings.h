@@ -45,6 +45,7 @@ struct Settings {
     std::string saveCheckKey;
     std::string webClientId;
     std::vector<std::string> testAccounts; ///< E-mails that register without a sign-in.
+    std::vector<float> location;           ///< Latitude and longitude; empty leaves location off.
     ClassicServer classic;
     WebAddresses web;
     engine::Json localServer; ///< Read by the local server.
@@ -59,7 +60,7 @@ struct Settings {
     void useServer(std::string_view url);
 };
 RECORD(Settings, env, config, shareLinks, cipherKey, cipherVector, appKey, saveCheckKey,
-       webClientId, testAccounts, classic, web, localServer)
+       webClientId, testAccounts, location, classic, web, localServer)
 
 /// The settings of this process: the installed ones, until the app assigns those it has loaded.
 Settings& settings();
