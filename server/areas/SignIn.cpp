@@ -35,8 +35,6 @@ std::string identityOf(const Call& call) {
 }
 
 Json profileOf(Call& call, const Json& row) {
-    const auto games =
-        call.services.db.number("SELECT count(*) FROM runs WHERE account = ?", call.account);
     return {{"mobile_no", {{"country_code", ""}, {"number", row["mobile"]}}},
             {"profilepic", call.services.pictureAddress(row["picture"])},
             {"email", row["email"]},
@@ -44,7 +42,7 @@ Json profileOf(Call& call, const Json& row) {
             {"total_available_coins", row["coins"]},
             {"total_available_keys", row["keys"]},
             {"total_available_shields", row["shields"]},
-            {"total_games_played", games},
+            {"total_games_played", call.services.accounts.gamesPlayed(call.account)},
             {"cash_id", row["cash_id"]}};
 }
 

@@ -53,6 +53,10 @@ Json Accounts::read(const AccountId& account) {
     return db_.row("SELECT * FROM accounts WHERE id = ?", account);
 }
 
+std::int64_t Accounts::gamesPlayed(const AccountId& account) {
+    return db_.number("SELECT count(*) FROM runs WHERE account = ?", account);
+}
+
 std::optional<AccountId> Accounts::withIdentity(const std::string& identity) {
     return find("SELECT id FROM accounts WHERE identity = ?", identity);
 }

@@ -28,6 +28,7 @@ public:
     void remove(const AccountId& account);
     /// The account's row, or null.
     Json read(const AccountId& account);
+    std::int64_t gamesPlayed(const AccountId& account);
 
     std::optional<AccountId> withIdentity(const std::string& identity);
     std::optional<AccountId> withEmail(std::string_view email);
