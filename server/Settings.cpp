@@ -1,19 +1,21 @@
 #include "server/Settings.h"
 
-#include "server/core/Json.h"
+#include "engine/core/JsonRecord.h"
 
 namespace server {
 
 Settings Settings::installed() {
-    const engine::Path data = engine::installedDataFolder();
-    const Json file = Json::parse(engine::readFile(data / "server" / "settings.json"));
-    return {.cipherKey = file.at("cipherKey"),
-            .cipherVector = file.at("cipherVector"),
-            .catalogueFolder = data / "server",
-            .bundleFolder = data / "bundles",
-            .seed = file.at("seed"),
-            .maintenance = file.at("maintenance"),
-            .update = engine::enumNamed<Update>(file.at("update").get<std::string>()).value()};
+    const engine::Path file = engine::installedDataFolder() / "settings.json";
+    return from(engine::Json::parse(engine::readFile(file)));
+}
+
+Settings Settings::from(const engine::Json& file) {
+    auto settings = engine::fromJson<Settings>(file["localServer"]);
+    settings.cipherKey = file["cipherKey"].asText();
+    settings.cipherVector = file["cipherVector"].asText();
+    settings.catalogueFolder = engine::installedDataFolder() / "server";
+    settings.bundleFolder = engine::installedDataFolder() / "bundles";
+    return settings;
 }
 
 } // namespace server

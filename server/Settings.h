@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class Json;
+}
+
 namespace server {
 
 /// What the version check announces.
@@ -15,8 +19,10 @@ ENUM(Update, None, Optional, Forced)
 ENUM(Fault, None, Refuse, ServerError, NotFound, HangUp, Empty, Garbage, CutShort)
 
 struct Settings {
-    /// The values of the installed "server/settings.json".
+    /// From the installed settings.json.
     static Settings installed();
+    /// From what a settings.json holds: the cipher's two texts and the object "localServer".
+    static Settings from(const engine::Json& file);
 
     std::string cipherKey;
     std::string cipherVector;
@@ -26,5 +32,7 @@ struct Settings {
     bool maintenance = false;
     Update update = Update::None;
 };
+/// The members of "localServer".
+RECORD(Settings, seed, maintenance, update)
 
 } // namespace server

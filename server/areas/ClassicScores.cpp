@@ -57,8 +57,9 @@ std::vector<Json> rowsIn(Call& call, const std::optional<std::string>& country) 
 }
 
 Reply topList(const Call& call, std::vector<Json> rows, const char* column) {
-    std::ranges::stable_sort(rows, std::greater(),
-                             [&](const Json& row) { return numberOf(row, column); });
+    std::ranges::sort(rows, {}, [&](const Json& row) {
+        return std::pair(-numberOf(row, column), textOf(row, "name"));
+    });
     const std::int64_t limit = countField(call, "limit").value_or(kLongestList);
     rows.resize(size_t(std::min({limit, kLongestList, std::ssize(rows)})));
     std::string text;

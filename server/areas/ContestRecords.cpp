@@ -31,8 +31,8 @@ Json lineOf(const Contest& contest, const Standing& line) {
 
 Standings standingsOf(Services& services, const Contest& contest) {
     const Json players =
-        services.db.run("SELECT id, username, picture, score FROM contest_entries AS entry JOIN"
-                        " accounts ON id = account WHERE contest = ? ORDER BY entry.rowid",
+        services.db.run("SELECT id, username, picture, score FROM contest_entries"
+                        " JOIN accounts ON id = account WHERE contest = ?",
                         contest.number());
     const double progress = progressOf(contest, services.now());
     engine::RandomSource draws = services.draws(contest.id());

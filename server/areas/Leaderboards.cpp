@@ -6,8 +6,8 @@
 namespace server {
 namespace {
 
-/// A rival scores a share of his all-time best. The ranges do not overlap, so that nobody's week
-/// is better than his month.
+/// A rival scores a share of its all-time best. The ranges do not overlap, so that nobody's week
+/// is better than their month.
 struct Period {
     DateTime start;
     float leastShare;
@@ -28,7 +28,7 @@ Period periodNamed(const std::string& type, DateTime now) {
 Standings standingsIn(Services& services, const Period& period) {
     const Json players = services.db.run(
         "SELECT accounts.id, username, picture, max(score) AS score FROM runs JOIN accounts"
-        " ON accounts.id = account WHERE time >= ? GROUP BY account ORDER BY min(runs.id)",
+        " ON accounts.id = account WHERE time >= ? GROUP BY account",
         toStored(period.start));
     engine::RandomSource draws = services.draws("board " + toIsoText(period.start));
     return Standings(services, players, [&](const Json& rival) {

@@ -13,7 +13,8 @@ Standings::Standings(Services& services, const Json& players,
             lines_.push_back({"rival-" + textOf(rival, "name"), rival.at("name"),
                               services.pictureAddress(rival.at("picture")), score});
 
-    std::ranges::stable_sort(lines_, std::greater(), &Standing::score);
+    std::ranges::sort(lines_, {},
+                      [](const Standing& line) { return std::pair(-line.score, line.name); });
     int rank = 0;
     for (Standing& line : lines_)
         line.rank = ++rank;

@@ -17,7 +17,7 @@ struct Standing {
 class Standings {
 public:
     /// `players` are rows with "id", "username", "picture" and "score". Each rival scores what
-    /// `rivalScore` makes of his catalogue entry, and stays out when that is zero.
+    /// `rivalScore` makes of its catalogue entry, and stays out when that is zero.
     Standings(Services& services, const Json& players,
               const std::function<std::int64_t(const Json& rival)>& rivalScore);
 
