@@ -91,7 +91,8 @@ Json adWatched(Call& call) {
 Json inRunReward(Call& call) {
     const Goods asked{call.number("coins"), call.number("keys"), call.number("shield"),
                       call.number("blaster")};
-    const Json allowed = call.services.catalogue["ads"].at("inRun").value(call.text("ads_in"), Json());
+    const Json allowed =
+        call.services.catalogue["ads"].at("inRun").value(call.text("ads_in"), Json());
     require(std::ranges::any_of(allowed, [&](const Json& each) { return goodsOf(each) == asked; }),
             "There is no such reward.");
     call.services.wallets.add(call.account, asked, "ad in a run");

@@ -44,9 +44,8 @@ Reply postScore(Call& call) {
 
 /// Rivals marked "local" are everybody's compatriots, so that no country's list is empty.
 std::vector<Json> rowsIn(Call& call, const std::optional<std::string>& country) {
-    std::vector<Json> rows =
-        call.services.db.run("SELECT * FROM classic_scores WHERE ? OR country = ?", !country,
-                             country.value_or(""));
+    std::vector<Json> rows = call.services.db.run(
+        "SELECT * FROM classic_scores WHERE ? OR country = ?", !country, country.value_or(""));
     for (const Json& rival : call.services.catalogue["rivals"])
         if (!country || rival.value("local", false))
             rows.push_back({{"name", rival.at("name")},
@@ -93,7 +92,7 @@ Reply offer(Call& call, const char* kind) {
 const Area area([](Router& router) {
     router.plain("POST", "/classic/PostScore.php", postScore);
     router.plain("POST", "/classic/GetScores.php", worldList);
-    router.plain("POST", "/classic/GetScoresCountry.php", countryList);
+    router.plain("POST", "/classic/GetCountry.php", countryList);
     router.plain("POST", "/classic/GetMultiplayer.php", multiplayerList);
     router.plain("POST", "/classic/GetMissions.php",
                  [](Call& call) { return offer(call, "missions"); });

@@ -30,10 +30,9 @@ Json lineOf(const Contest& contest, const Standing& line) {
 } // namespace
 
 Standings standingsOf(Services& services, const Contest& contest) {
-    const Json players =
-        services.db.run("SELECT id, username, picture, score FROM contest_entries"
-                        " JOIN accounts ON id = account WHERE contest = ?",
-                        contest.number());
+    const Json players = services.db.run("SELECT id, username, picture, score FROM contest_entries"
+                                         " JOIN accounts ON id = account WHERE contest = ?",
+                                         contest.number());
     const double progress = progressOf(contest, services.now());
     engine::RandomSource draws = services.draws(contest.id());
     return Standings(services, players, [&](const Json& rival) {

@@ -50,7 +50,8 @@ Json detailsOf(const Services& services, const Json& card) {
 
 Json claim(Call& call) {
     Services& services = call.services;
-    const Json card = issued(entryWithId(services.catalogue["giftCards"], call.text("giftCard_id")));
+    const Json card =
+        issued(entryWithId(services.catalogue["giftCards"], call.text("giftCard_id")));
     // Each card is sold to a player once a day, so a repeated request never charges twice.
     const std::string mark = Window::around(call.now, days(1)).key(textOf(card, "id"));
     require(!call.hasMark(mark), "You already got this card today. Come back tomorrow!");
