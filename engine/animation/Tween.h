@@ -79,10 +79,7 @@ public:
     template <class T, class Class, class V>
     static Tween field(Component* owner, Ref<T> target, V Class::* member, Value to,
                        float seconds) {
-        V* value = &((*target).*member);
-        return change(
-            owner, target, [value] { return toVec4(*value); },
-            [value](Vec4 next) { *value = fromVec4<V>(next); }, to, seconds);
+        return changeMember(owner, target, (*target).*member, to, seconds);
     }
     /// Calls `apply` with a float, a vector or a colour in every frame.
     template <class V, class Apply>
@@ -136,6 +133,10 @@ private:
 
     static Tween change(Component* owner, Ref<Entity> target, Read read, Write write, Value to,
                         float seconds);
+    template <class V>
+    static Tween changeMember(Component* owner, Ref<Entity> target, V& member, Value to, float seconds) {
+        return change(owner, target, [&member] { return toVec4(member); }, [&member](Vec4 next) { member = fromVec4<V>(next); }, to, seconds);
+    }
     template <auto get, auto set>
     static Tween changeVector(Component* owner, Target target, Value to, float seconds);
     template <auto get, auto set, int axis>
