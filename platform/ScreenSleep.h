@@ -2,7 +2,8 @@
 
 namespace platform {
 
-/// Whether the screen may switch itself off while the player touches nothing. This base has no screen.
+/// Whether the screen may switch itself off while the player touches nothing. This base has no
+/// screen.
 class ScreenSleep {
 public:
     virtual ~ScreenSleep() = default;

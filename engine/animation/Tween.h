@@ -134,8 +134,11 @@ private:
     static Tween change(Component* owner, Ref<Entity> target, Read read, Write write, Value to,
                         float seconds);
     template <class V>
-    static Tween changeMember(Component* owner, Ref<Entity> target, V& member, Value to, float seconds) {
-        return change(owner, target, [&member] { return toVec4(member); }, [&member](Vec4 next) { member = fromVec4<V>(next); }, to, seconds);
+    static Tween changeMember(Component* owner, Ref<Entity> target, V& member, Value to,
+                              float seconds) {
+        return change(
+            owner, target, [&member] { return toVec4(member); },
+            [&member](Vec4 next) { member = fromVec4<V>(next); }, to, seconds);
     }
     template <auto get, auto set>
     static Tween changeVector(Component* owner, Target target, Value to, float seconds);

@@ -80,11 +80,15 @@ void BaseUI::PlayEntrance() {
         if (!backgroundFade_.isAlive())
             backgroundAlpha_ = Backgound->color.a;
         backgroundFade_.kill();
-        backgroundFade_ = Tween::fade(this, Backgound, backgroundAlpha_, kEntranceSeconds).from(0).realTime();
+        backgroundFade_ =
+            Tween::fade(this, Backgound, backgroundAlpha_, kEntranceSeconds).from(0).realTime();
     }
     if (Foreground) {
         Log::info("<color=aqua> Foreground Enable </color>");
-        Tween::scale(this, Foreground, 1, kEntranceSeconds).from(kPopStartScale).ease(Ease::OutBack, kPopOvershoot).realTime();
+        Tween::scale(this, Foreground, 1, kEntranceSeconds)
+            .from(kPopStartScale)
+            .ease(Ease::OutBack, kPopOvershoot)
+            .realTime();
     }
 }
 

@@ -29,7 +29,8 @@ void UIAnimator::onCreate() {
     baseUI = object().get<BaseUI>();
     for (Component& component : object().components())
         if (auto* animation = dynamic_cast<UIAnimation*>(&component))
-            (animation->uIAnimationType == UIAnimationType::Show ? showAnim : hideAnim).push_back(animation);
+            (animation->uIAnimationType == UIAnimationType::Show ? showAnim : hideAnim)
+                .push_back(animation);
 }
 
 void UIAnimator::StartShow() {

@@ -6,11 +6,11 @@
 namespace UISystem {
 
 COMPONENT(UIFade, UIAnimation) {
-FIELDS(initialAlpha, targetAlpha);
+    FIELDS(initialAlpha, targetAlpha);
 }
 
 void UIFade::Apply(float progress) {
-content->get<CanvasGroup>()->alpha = engine::mix(initialAlpha, targetAlpha, progress);
+    content->get<CanvasGroup>()->alpha = engine::mix(initialAlpha, targetAlpha, progress);
 }
 
 } // namespace UISystem

@@ -7,8 +7,8 @@ namespace UISystem {
 /// Fades a page's content, through its canvas group.
 class UIFade : public UIAnimation {
 public:
-float initialAlpha = 0;
-float targetAlpha = 1;
+    float initialAlpha = 0;
+    float targetAlpha = 1;
 
 private:
     void Apply(float progress) override;

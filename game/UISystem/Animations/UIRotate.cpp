@@ -5,11 +5,11 @@
 namespace UISystem {
 
 COMPONENT(UIRotate, UIAnimation) {
-FIELDS(finalRotation);
+    FIELDS(finalRotation);
 }
 
 void UIRotate::Apply(float progress) {
-content->setLocalAngles({0, 0, finalRotation * progress});
+    content->setLocalAngles({0, 0, finalRotation * progress});
 }
 
 } // namespace UISystem

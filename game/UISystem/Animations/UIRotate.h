@@ -7,7 +7,7 @@ namespace UISystem {
 /// Turns a page's content.
 class UIRotate : public UIAnimation {
 public:
-float finalRotation = 0;
+    float finalRotation = 0;
 
 private:
     void Apply(float progress) override;

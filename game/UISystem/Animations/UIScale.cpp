@@ -5,11 +5,11 @@
 namespace UISystem {
 
 COMPONENT(UIScale, UIAnimation) {
-FIELDS(initScale, finalScale);
+    FIELDS(initScale, finalScale);
 }
 
 void UIScale::Apply(float progress) {
-content->setLocalScale(engine::mix(initScale, finalScale, progress));
+    content->setLocalScale(engine::mix(initScale, finalScale, progress));
 }
 
 } // namespace UISystem

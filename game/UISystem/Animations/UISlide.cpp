@@ -5,11 +5,11 @@
 namespace UISystem {
 
 COMPONENT(UISlide, UIAnimation) {
-FIELDS(initPos, finalPos);
+    FIELDS(initPos, finalPos);
 }
 
 void UISlide::Apply(float progress) {
-content->setAnchoredPosition(engine::mix(initPos, finalPos, progress));
+    content->setAnchoredPosition(engine::mix(initPos, finalPos, progress));
 }
 
 } // namespace UISystem

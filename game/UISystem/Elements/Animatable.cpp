@@ -6,7 +6,8 @@
 namespace UISystem {
 
 COMPONENT(Animatable, Component) {
-FIELDS(shouldAnimateWhenScreenIsShowed, animationType, cycleType, curve, cycleDelay, delay, duration, animationEvents);
+    FIELDS(shouldAnimateWhenScreenIsShowed, animationType, cycleType, curve, cycleDelay, delay,
+           duration, animationEvents);
 }
 
 void Animatable::onCreate() {

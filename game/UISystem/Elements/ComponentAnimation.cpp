@@ -4,8 +4,9 @@
 #include "engine/content/Register.h"
 
 COMPONENT(ComponentAnimation, Component) {
-FIELDS(AnimationDuration, AnimationDelay, AnimationTime, AnimationTpe, AnimationObjects, XValue, YValue, IsX, IsY, IsSequence);
-HANDLERS(PlayAnimation);
+    FIELDS(AnimationDuration, AnimationDelay, AnimationTime, AnimationTpe, AnimationObjects, XValue,
+           YValue, IsX, IsY, IsSequence);
+    HANDLERS(PlayAnimation);
 }
 
 void ComponentAnimation::PlayAnimation() {
@@ -19,7 +20,10 @@ void ComponentAnimation::Slide(size_t index) {
     const Ref<Object> element = AnimationObjects[index];
     const Vec3 home = element->localPosition();
     const Vec3 away(IsX ? float(XValue) : home.x, IsY ? float(YValue) : home.y, home.z);
-    const Tween slide = Tween::moveLocal(this, element, home, AnimationDuration).from(away).ease(AnimationTpe).delay(IsSequence ? 0 : float(index) / AnimationTime + AnimationDelay);
+    const Tween slide = Tween::moveLocal(this, element, home, AnimationDuration)
+                            .from(away)
+                            .ease(AnimationTpe)
+                            .delay(IsSequence ? 0 : float(index) / AnimationTime + AnimationDelay);
     if (index + 1 == AnimationObjects.size())
         slide.onComplete([this] { _isAnimationRunning = false; });
 }

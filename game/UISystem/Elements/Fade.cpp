@@ -7,27 +7,27 @@
 namespace UISystem {
 
 COMPONENT(Fade, Animatable) {
-FIELDS(fromAlpha, toAlpha, finalAlpha);
+    FIELDS(fromAlpha, toAlpha, finalAlpha);
 }
 
 void Fade::OnAnimationStarted() {
-Animatable::OnAnimationStarted();
-SetAlpha(fromAlpha);
+    Animatable::OnAnimationStarted();
+    SetAlpha(fromAlpha);
 }
 
 void Fade::OnAnimationEnded() {
-Animatable::OnAnimationEnded();
-SetAlpha(finalAlpha);
+    Animatable::OnAnimationEnded();
+    SetAlpha(finalAlpha);
 }
 
 void Fade::OnAnimationRunning(float progress) {
-Animatable::OnAnimationRunning(progress);
-SetAlpha(engine::mix(fromAlpha, toAlpha, progress));
+    Animatable::OnAnimationRunning(progress);
+    SetAlpha(engine::mix(fromAlpha, toAlpha, progress));
 }
 
 void Fade::SetAlpha(float alpha) {
-Image& image = *object().get<Image>();
-image.color = Helper::WithAlpha(image.color, alpha);
+    Image& image = *object().get<Image>();
+    image.color = Helper::WithAlpha(image.color, alpha);
 }
 
 } // namespace UISystem

@@ -8,8 +8,8 @@ namespace UISystem {
 COMPONENT(ImageFiller, Animatable) {}
 
 void ImageFiller::OnAnimationRunning(float progress) {
-Animatable::OnAnimationRunning(progress);
-object().get<Image>()->fillAmount = progress;
+    Animatable::OnAnimationRunning(progress);
+    object().get<Image>()->fillAmount = progress;
 }
 
 } // namespace UISystem

@@ -7,7 +7,7 @@ namespace UISystem {
 /// Fills the element's image.
 class ImageFiller : public Animatable {
 public:
-void OnAnimationRunning(float progress) override;
+    void OnAnimationRunning(float progress) override;
 };
 
 } // namespace UISystem

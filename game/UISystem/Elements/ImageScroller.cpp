@@ -6,17 +6,17 @@
 namespace UISystem {
 
 COMPONENT(ImageScroller, Animatable) {
-FIELDS(speed);
+    FIELDS(speed);
 }
 
 void ImageScroller::OnAnimationRunning(float progress) {
-Animatable::OnAnimationRunning(progress);
-object().get<Image>()->tileOffset += speed * Time::kStep;
+    Animatable::OnAnimationRunning(progress);
+    object().get<Image>()->tileOffset += speed * Time::kStep;
 }
 
 void ImageScroller::onCreate() {
-Animatable::onCreate();
-object().get<Image>()->tileOffset = Vec2(0);
+    Animatable::onCreate();
+    object().get<Image>()->tileOffset = Vec2(0);
 }
 
 } // namespace UISystem

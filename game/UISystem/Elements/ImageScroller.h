@@ -7,10 +7,10 @@ namespace UISystem {
 /// Shifts the picture of the element's tiled image a little in every running step.
 class ImageScroller : public Animatable {
 public:
-Vec2 speed{0.01f, 0}; ///< In pictures a second.
+    Vec2 speed{0.01f, 0}; ///< In pictures a second.
 
-void onCreate() override;
-void OnAnimationRunning(float progress) override;
+    void onCreate() override;
+    void OnAnimationRunning(float progress) override;
 };
 
 } // namespace UISystem

@@ -17,19 +17,19 @@ RECORD(KeyFrame, Position, Scale, Rotation, time, curve)
 /// Takes the element round a list of poses. Every leg lasts the first pose's `time`.
 class KeyFrameAnimation : public Animatable {
 public:
-std::vector<KeyFrame> keyFrames;
+    std::vector<KeyFrame> keyFrames;
 
-void check() const override;
-void OnAnimationStarted() override;
-void OnAnimationEnded() override;
-void OnAnimationRunning(float progress) override;
+    void check() const override;
+    void OnAnimationStarted() override;
+    void OnAnimationEnded() override;
+    void OnAnimationRunning(float progress) override;
 
 private:
-void RestAt(const KeyFrame& frame);
-void Pose(const KeyFrame& frame);
+    void RestAt(const KeyFrame& frame);
+    void Pose(const KeyFrame& frame);
 
-SegmentWalk walk_;
-float currentDuration = 0;
+    SegmentWalk walk_;
+    float currentDuration = 0;
 };
 
 } // namespace UISystem

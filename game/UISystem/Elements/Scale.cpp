@@ -5,22 +5,22 @@
 namespace UISystem {
 
 COMPONENT(Scale, Animatable) {
-FIELDS(fromScale, toScale, finalScale);
+    FIELDS(fromScale, toScale, finalScale);
 }
 
 void Scale::OnAnimationStarted() {
-Animatable::OnAnimationStarted();
-object().setLocalScale(fromScale);
+    Animatable::OnAnimationStarted();
+    object().setLocalScale(fromScale);
 }
 
 void Scale::OnAnimationEnded() {
-Animatable::OnAnimationEnded();
-object().setLocalScale(finalScale);
+    Animatable::OnAnimationEnded();
+    object().setLocalScale(finalScale);
 }
 
 void Scale::OnAnimationRunning(float progress) {
-Animatable::OnAnimationRunning(progress);
-object().setLocalScale(engine::mix(fromScale, toScale, progress));
+    Animatable::OnAnimationRunning(progress);
+    object().setLocalScale(engine::mix(fromScale, toScale, progress));
 }
 
 } // namespace UISystem

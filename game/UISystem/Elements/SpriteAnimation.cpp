@@ -6,12 +6,12 @@
 namespace UISystem {
 
 COMPONENT(SpriteAnimation, Animatable) {
-REQUIRED(sprites);
+    REQUIRED(sprites);
 }
 
 void SpriteAnimation::OnAnimationRunning(float progress) {
-Animatable::OnAnimationRunning(progress);
-object().get<Image>()->sprite = sprites[++steps_ % sprites.size()];
+    Animatable::OnAnimationRunning(progress);
+    object().get<Image>()->sprite = sprites[++steps_ % sprites.size()];
 }
 
 } // namespace UISystem

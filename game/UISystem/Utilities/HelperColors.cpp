@@ -12,7 +12,8 @@ int toWhole(float component) {
 } // namespace
 
 std::string HexFromColor(Color color, bool includeHash) {
-    return fmt::format("{}{:02X}{:02X}{:02X}", includeHash ? "#" : "", toWhole(color.r), toWhole(color.g), toWhole(color.b));
+    return fmt::format("{}{:02X}{:02X}{:02X}", includeHash ? "#" : "", toWhole(color.r),
+                       toWhole(color.g), toWhole(color.b));
 }
 
 Color ColorFromHex(std::string_view text) {
@@ -28,7 +29,8 @@ Color ColorFromHex(std::string_view text) {
 }
 
 int HexToInt(char digit) {
-    const size_t value = std::string_view("0123456789abcdef").find(char(std::tolower(std::uint8_t(digit))));
+    const size_t value =
+        std::string_view("0123456789abcdef").find(char(std::tolower(std::uint8_t(digit))));
     if (value == std::string_view::npos)
         throw engine::Error("'{}' is not a hexadecimal digit", digit);
     return int(value);
