@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "engine/content/Library.h"
+#include "engine/core/JsonRecord.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Input.h"
 #include "engine/storage/Storage.h"
@@ -33,7 +34,7 @@ Application::Application(const Options& options, const Clock& clock)
 Application::~Application() = default;
 
 void Application::startLocalServer(const UserFolders& folders, const Clock& clock) {
-    server::Settings serverSettings = server::Settings::installed();
+    server::Settings serverSettings = server::Settings::from(engine::toJson(settings()));
     serverSettings.seed = seed_;
     server_ = std::make_unique<server::Server>(folders.data / "server", server::Server::kAnyPort,
                                                clock, std::move(serverSettings));

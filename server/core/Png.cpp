@@ -14,7 +14,13 @@ constexpr size_t kWidthOffset = 16;
 constexpr size_t kHeightOffset = 20;
 constexpr size_t kHeaderSize = 24;
 
+/// SDL keeps an error text for each thread, and frees it only for threads that it started.
+struct ErrorTextOwner {
+    ~ErrorTextOwner() { SDL_TLSCleanup(); }
+};
+
 Surface decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {
+    thread_local const ErrorTextOwner errorTextOwner;
     const Stream input(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_RWclose);
     const Surface loaded(load(input.get()), SDL_FreeSurface);
     return {loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
