@@ -49,7 +49,7 @@ public:
     virtual void onEnable() {}
     /// Once, before its first step or frame, after every onCreate of its scene.
     virtual void onStart() {}
-    /// Every Time::kStep of game time, before the physics moves.
+    /// Every Time::kStep of game time.
     virtual void onStep() {}
     virtual void onFrame() {}
     /// After every onFrame, timer, routine and animation of the frame.
