@@ -1,10 +1,15 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/ViewPainter.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/World.h"
 
 #include <GLES3/gl3.h>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -14,7 +19,8 @@ Viewport letterbox(Pixels windowSize) {
     return {(windowSize - size) / 2, size};
 }
 
-Renderer::Renderer() = default;
+Renderer::Renderer() : painter_(std::make_unique<ViewPainter>(stats_)) {}
+
 Renderer::~Renderer() = default;
 
 void Renderer::draw(Window& window) {
@@ -52,11 +58,42 @@ void Renderer::drawFrame(bool isSmooth) {
     frame_->bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    drawCameras();
     prepareOverlay();
     if (overlay_)
         guarded("overlay", [&] { overlay_(stats_); });
     glDisable(GL_SCISSOR_TEST);
     frame_->resolve();
+}
+
+void Renderer::drawCameras() {
+    cameras_.clear();
+    service<RenderScene>().cameras.forEach([&](const Camera& each) {
+        cameras_.insert(std::ranges::upper_bound(cameras_, each.depth, {}, &Camera::depth), &each);
+    });
+    for (const Camera* camera : cameras_) {
+        painter_->prepare(camera->view());
+        if (camera->target) {
+            paintInto(*camera->target);
+        } else {
+            frame_->bind();
+            painter_->paint(false);
+        }
+    }
+}
+
+bool Renderer::drawInset(const View& view, RenderTarget& target) {
+    if (!painter_->prepare(view))
+        return false;
+    paintInto(target);
+    prepareOverlay();
+    return true;
+}
+
+void Renderer::paintInto(RenderTarget& target) {
+    target.bind();
+    painter_->paint(true);
+    target.resolve();
 }
 
 void Renderer::prepareOverlay() {

@@ -7,7 +7,10 @@
 
 namespace engine {
 
+class Camera;
+class ViewPainter;
 class Window;
+struct View;
 
 struct FrameStats {
     int drawCalls = 0;
@@ -49,11 +52,17 @@ public:
     /// A frame with smooth edges.
     Picture capture();
 
+    /// For the overlay: draws a view into a target, and goes back to the frame with the state that
+    /// the overlay first found. Returns false, and draws nothing, if the view shows nothing.
+    bool drawInset(const View& view, RenderTarget& target);
+
     /// Of the last frame.
     const FrameStats& stats() const { return stats_; }
 
 private:
     void drawFrame(bool isSmooth);
+    void drawCameras();
+    void paintInto(RenderTarget& target);
     void prepareOverlay();
     void needContext();
 
@@ -61,6 +70,8 @@ private:
     std::unique_ptr<RenderTarget> frame_;
     Overlay overlay_;
     FrameStats stats_;
+    std::unique_ptr<ViewPainter> painter_;
+    std::vector<const Camera*> cameras_;
 };
 
 } // namespace engine

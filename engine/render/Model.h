@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/render/gl/GeometryBuffer.h"
+
+namespace engine {
+
+/// Coloured triangles, baked from a recipe (docs/art.md) or merged from other models.
+class Model {
+public:
+    static constexpr std::string_view kKind = "model";
+    static Asset<Model> load(AssetSource source);
+    /// What load reads.
+    static std::string bytesOf(const Geometry& solid, const Geometry& translucent);
+
+    Model(Geometry solid, Geometry translucent);
+
+    const Geometry& solid() const { return solid_; }
+    const Geometry& translucent() const { return translucent_; }
+    const Bounds& bounds() const { return bounds_; }
+    int triangleCount() const { return solid_.triangleCount() + translucent_.triangleCount(); }
+
+    /// The solid triangles, uploaded on first use.
+    GeometryBuffer& solidBuffer() const;
+
+private:
+    Geometry solid_;
+    Geometry translucent_;
+    Bounds bounds_;
+    mutable GeometryBuffer buffer_;
+};
+
+} // namespace engine

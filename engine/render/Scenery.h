@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/render/Drawable.h"
+
+#include <vector>
+
+namespace engine {
+
+class Material;
+class Model;
+
+/// Draws the meshes below its object as a few large ones, merged once for a template and shared by
+/// its copies. They can no longer move or hide one by one. An object that is inactive or holds any
+/// other component is left alone, with everything below it.
+class Scenery : public Drawable {
+public:
+    /// A stretch along z in one material, short enough to be culled on its own.
+    struct Section {
+        Asset<Model> model;
+        Asset<Material> material;
+    };
+    struct Shared {
+        std::shared_ptr<std::vector<Section>> sections = std::make_shared<std::vector<Section>>();
+    };
+
+    Shared merged; ///< A field only so that copies take it.
+
+    void onCreate() override;
+    void submit(DrawList& list, const Mat4& placement) override;
+
+private:
+    void merge();
+};
+
+} // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/render/gl/BatchPainter.h"
+
+#include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/SceneShaders.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// Placing fewer vertices than this by hand costs less than a draw call does.
+constexpr size_t kVerticesWorthACall = 700;
+constexpr float kThinnestFog = 0.01f;
+const Instance kAsItIs;
+
+Vec3 rgb(Color color) {
+    return toVec4(color);
+}
+
+} // namespace
+
+BatchPainter::BatchPainter(FrameStats& stats)
+    : stats_(stats), program_(kSceneVertexShader, kSceneFragmentShader) {}
+
+void BatchPainter::begin(const View& view, bool isForTexture) {
+    view_ = view;
+    Mat4 turnOver(1);
+    turnOver[1].y = isForTexture ? -1 : 1;
+    glFrontFace(isForTexture ? GL_CCW : GL_CW);
+    program_.use();
+    program_.set("worldToClip", turnOver * view.worldToClip());
+    program_.set("eye", view.position());
+    program_.set("keyDirection", glm::normalize(view.light.from));
+    program_.set("keyLight", rgb(view.light.key));
+    program_.set("fillLight", rgb(view.light.fill));
+    program_.set("bounceLight", rgb(view.light.bounce));
+    program_.set("rimLight", rgb(view.light.rim));
+    program_.set("skyTop", rgb(view.sky.top));
+    program_.set("skyMiddle", rgb(view.sky.middle));
+    program_.set("skyHorizon", rgb(view.sky.horizon));
+    program_.set("skyBelow", rgb(view.sky.below));
+    setEffects({});
+}
+
+void BatchPainter::paintSolids(const DrawList& list) {
+    glDisable(GL_BLEND);
+    for (Items rest = list.solids(); !rest.empty();) {
+        const auto end = std::ranges::find_if(rest, [&](const DrawList::Item& each) {
+            return each.model != rest[0].model || each.effects != rest[0].effects;
+        });
+        paintBatch({rest.begin(), end});
+        rest = {end, rest.end()};
+    }
+    flush();
+}
+
+void BatchPainter::paintTranslucents(const DrawList& list) {
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const DrawList::Item& item : list.translucents()) {
+        select(item.effects);
+        gathered_.append(*item.geometry, item.instance);
+    }
+    flush();
+    glDepthMask(GL_TRUE);
+}
+
+void BatchPainter::paintAsSky(const Model& model) {
+    glDisable(GL_BLEND);
+    program_.set("fog", Vec2(0, 1));
+    draw(model.solidBuffer(), model.solid(), {&kAsItIs, 1});
+    setEffects(effects_);
+}
+
+void BatchPainter::paintBatch(Items batch) {
+    select(batch[0].effects);
+    const Model& model = *batch[0].model;
+    const bool isWorthACall = model.solid().vertices.size() * batch.size() >= kVerticesWorthACall;
+    instances_.clear();
+    for (const DrawList::Item& item : batch) {
+        // A mirror turns the triangles inside out, which only placing by hand undoes.
+        if (isWorthACall && !item.instance.isMirrored())
+            instances_.push_back(item.instance);
+        else
+            gathered_.append(model.solid(), item.instance);
+    }
+    if (!instances_.empty())
+        draw(model.solidBuffer(), model.solid(), instances_);
+}
+
+void BatchPainter::select(Effects effects) {
+    if (effects == effects_)
+        return;
+    flush();
+    setEffects(effects);
+}
+
+void BatchPainter::setEffects(Effects effects) {
+    effects_ = effects;
+    const float fogDepth = std::max(view_.fogEnd - view_.fogStart, kThinnestFog);
+    program_.set("fog",
+                 effects.fog && view_.hasFog() ? Vec2(1, -view_.fogStart) / fogDepth : Vec2(0));
+    const Vec2 bend = effects.bend ? view_.bend / (View::kBendSpan * View::kBendSpan) : Vec2(0);
+    program_.set("bend", Vec3(bend, view_.position().z + View::kBendStart));
+}
+
+void BatchPainter::flush() {
+    if (gathered_.isEmpty())
+        return;
+    stream_.upload(gathered_, true);
+    draw(stream_, gathered_, {&kAsItIs, 1});
+    gathered_.clear();
+}
+
+void BatchPainter::draw(GeometryBuffer& buffer, const Geometry& geometry,
+                        std::span<const Instance> instances) {
+    buffer.draw(instances);
+    stats_.countDraw(geometry.triangleCount() * int(instances.size()));
+}
+
+} // namespace engine

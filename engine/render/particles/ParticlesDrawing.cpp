@@ -1,0 +1,73 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/Particles.h"
+
+namespace engine {
+namespace {
+
+/// In radians a second.
+constexpr float kSwayRate = 2.5f;
+constexpr float kFlutterRate = 9;
+
+float ramp(float value, float length) {
+    return length > 0 ? std::min(value / length, 1.0f) : 1;
+}
+
+/// The direction of `motion` as the eye sees it.
+Vec2 onScreen(Vec3 motion, Vec3 place, const Mat4& eye) {
+    const glm::mat3 toEye = glm::transpose(glm::mat3(eye));
+    const Vec3 at = toEye * (place - Vec3(eye[3]));
+    const Vec3 towards = toEye * motion;
+    const Vec2 seen = Vec2(towards) * at.z - Vec2(at) * towards.z;
+    return seen == Vec2(0) ? Vec2(0, 1) : glm::normalize(seen);
+}
+
+} // namespace
+
+void Particles::submit(DrawList& list, const Mat4& placement) {
+    if (!isPlaying())
+        return;
+    const View& view = list.view();
+    if (view.hasFog() &&
+        glm::distance(Vec3(placement[3]), view.position()) > view.fogEnd + glm::length(box))
+        return;
+    const Mat4 space = worldSpace ? Mat4(1) : placement;
+    const Geometry& shape = shapeOf(look);
+    shapes_.clear();
+    shapes_.vertices.reserve(shape.vertices.size() * particles_.size());
+    shapes_.indices.reserve(shape.indices.size() * particles_.size());
+    for (const Particle& particle : particles_)
+        if (clock_ < particle.birth + particle.life)
+            shapes_.append(shape, appearance(particle, space, view.eye));
+    list.add(shapes_, placement[3]);
+}
+
+Instance Particles::appearance(const Particle& particle, const Mat4& space, const Mat4& eye) const {
+    const auto age = float(clock_ - particle.birth);
+    const float lived = age / particle.life;
+    const float slowed = std::exp(-drag * age);
+    Vec3 local = particle.origin + particle.velocity * (drag > 0 ? (1 - slowed) / drag : age) +
+                 gravity * (age * age / 2);
+    local.x += sway * (std::sin(particle.angle + age * kSwayRate) - std::sin(particle.angle));
+    const Vec4 place = space * Vec4(local, 1);
+
+    Vec2 half(particle.size * mix(1.0f, endSize, lived) * glm::length(space[0]) / 2);
+    const float angle = spin > 0 ? particle.angle + particle.spin * age : 0;
+    Vec2 up(std::sin(angle), std::cos(angle));
+    if (look == ParticleLook::Streak) {
+        up = onScreen(space * Vec4(particle.velocity * slowed + gravity * age, 0), place, eye);
+        half.y *= stretch;
+    } else if (look == ParticleLook::Confetti) {
+        half.x *= std::abs(std::cos(particle.angle + age * kFlutterRate));
+    }
+    const Mat4 facing{eye * Vec4(up.y, -up.x, 0, 0) * half.x, eye * Vec4(up, 0, 0) * half.y, eye[2],
+                      place};
+    return {glm::transpose(facing), toVec4(colorAt(particle, lived)), Vec3(1),
+            toBytes({1, additive, 0, 0})};
+}
+
+Color Particles::colorAt(const Particle& particle, float lived) const {
+    const Color color = particle.color * mix(Color(), endColor, lived);
+    return color.withAlpha(color.a * ramp(lived, fadeIn) * ramp(1 - lived, fadeOut));
+}
+
+} // namespace engine
