@@ -30,7 +30,7 @@ bool effectsAreOn() {
 }
 
 bool isInRun() {
-    return world().sceneName() == UISystem::kRunScene;
+    return world().sceneName() == kRunScene;
 }
 
 void play(AudioSource& source, const Asset<Sound>& clip) {

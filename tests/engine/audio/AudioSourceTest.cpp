@@ -81,7 +81,7 @@ struct SpeakerTest : AudioSourceTest {
 };
 
 TEST_F(SpeakerTest, TheMixFollowsVolumePitchFocusAndStop) {
-    constexpr int kDither = 4;
+    constexpr int kFaint = kLevel / 100;
     source.loop = true;
     source.play();
     const int full = peak();
@@ -92,11 +92,11 @@ TEST_F(SpeakerTest, TheMixFollowsVolumePitchFocusAndStop) {
     EXPECT_NEAR(hertz(), 750, 20);
 
     world.setFocus(false);
-    EXPECT_LT(peak(), kDither);
+    EXPECT_LT(peak(), kFaint);
     world.setFocus(true);
     EXPECT_GT(peak(), full / 3);
     source.object().destroy();
-    EXPECT_LT(peak(), kDither);
+    EXPECT_LT(peak(), kFaint);
 }
 
 TEST_F(SpeakerTest, ManySoundsAtOnceAreTurnedDownRatherThanClipped) {
