@@ -4,6 +4,7 @@
 #include "engine/audio/Speaker.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "platform/desktop/SystemServices.h"
 #include "platform/desktop/WindowEvents.h"
 
 using namespace engine;
@@ -15,6 +16,7 @@ void play(const Options& options) {
     const SystemClock clock;
     const Application application(options, clock);
     service<Mixer>().connect(Speaker::openDefault());
+    desktop::provideSystemServices();
     for (FramePacer pacer; !world().wantsToQuit();) {
         const double seconds = pacer.awaitFrame();
         desktop::pumpEvents(window);

@@ -1,0 +1,5 @@
+#include "game/UISystem/Popups/NoInternetPopup.h"
+
+#include "engine/content/Register.h"
+
+COMPONENT(NoInternetPopup, Component) {}
