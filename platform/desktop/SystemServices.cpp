@@ -40,7 +40,8 @@ bool hasLinkToOutside() {
 /// Tells the Network once a second whether this machine is connected to anything.
 class Reachability final : public engine::System {
     void onPhase(engine::Phase phase) override {
-        if (phase == engine::Phase::Input && engine::Time::frame() % engine::Time::kFramesPerSecond == 1)
+        if (phase == engine::Phase::Input &&
+            engine::Time::frame() % engine::Time::kFramesPerSecond == 1)
             engine::network().setOnline(hasLinkToOutside());
     }
 };

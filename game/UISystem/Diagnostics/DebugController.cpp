@@ -14,30 +14,30 @@ constexpr int kMostLines = 30;
 } // namespace
 
 COMPONENT(DebugController, Component) {
-REQUIRED(textDebug);
-FIELDS(checkFPS);
+    REQUIRED(textDebug);
+    FIELDS(checkFPS);
 }
 
 void DebugController::onCreate() {
-Modules::textDebug = textDebug;
+    Modules::textDebug = textDebug;
 }
 
 void DebugController::onStart() {
-if (checkFPS)
-invokeRepeating(&DebugController::AppendFrameRate, kFrameRatePeriod, kFrameRatePeriod);
-invokeRepeating(&DebugController::Trim, kTrimPeriod, kTrimPeriod);
+    if (checkFPS)
+        invokeRepeating(&DebugController::AppendFrameRate, kFrameRatePeriod, kFrameRatePeriod);
+    invokeRepeating(&DebugController::Trim, kTrimPeriod, kTrimPeriod);
 }
 
 void DebugController::onFrame() {
-smoothDelta_ = engine::mix(smoothDelta_, Time::realDelta(), kSmoothing);
+    smoothDelta_ = engine::mix(smoothDelta_, Time::realDelta(), kSmoothing);
 }
 
 void DebugController::AppendFrameRate() {
-textDebug->text += fmt::format("\nFPS:{}", 1 / smoothDelta_);
+    textDebug->text += fmt::format("\nFPS:{}", 1 / smoothDelta_);
 }
 
 void DebugController::Trim() {
-std::string& text = textDebug->text;
-for (auto lines = std::ranges::count(text, '\n') + 1; lines > kMostLines; --lines)
-text.erase(0, text.find('\n') + 1);
+    std::string& text = textDebug->text;
+    for (auto lines = std::ranges::count(text, '\n') + 1; lines > kMostLines; --lines)
+        text.erase(0, text.find('\n') + 1);
 }

@@ -7,19 +7,19 @@
 namespace Trevanto {
 
 COMPONENT(DeveloperCheck, Component) {
-FIELDS(ChangeLanguage);
+    FIELDS(ChangeLanguage);
 }
 
 void DeveloperCheck::onFrame() {
-const engine::Input& input = service<engine::Input>();
-if (input.wasPressed(engine::Key('B'))) {
-ChangeLanguage();
-Log::info("<size=16> <color=yellow> Turned on the bonus round </color> </size>");
-}
-if (input.wasPressed(engine::Key('S'))) {
-Modules::useBonus = false;
-Log::info("<size=16> <color=yellow> Turned off the bonus round </color> </size>");
-}
+    const engine::Input& input = service<engine::Input>();
+    if (input.wasPressed(engine::Key('B'))) {
+        ChangeLanguage();
+        Log::info("<size=16> <color=yellow> Turned on the bonus round </color> </size>");
+    }
+    if (input.wasPressed(engine::Key('S'))) {
+        Modules::useBonus = false;
+        Log::info("<size=16> <color=yellow> Turned off the bonus round </color> </size>");
+    }
 }
 
 } // namespace Trevanto

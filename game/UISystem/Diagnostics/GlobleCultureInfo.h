@@ -7,7 +7,7 @@ namespace Trevanto {
 /// Makes numbers and dates read and write the same on every device.
 class GlobleCultureInfo : public Component {
 public:
-void onCreate() override;
+    void onCreate() override;
 };
 
 } // namespace Trevanto

@@ -14,7 +14,8 @@ public:
     void onCreate() override;
     void onDestroy() override { listener_.reset(); }
 
-    void LogMessage(std::string_view condition, std::string_view stackTrace, engine::LogType type) const;
+    void LogMessage(std::string_view condition, std::string_view stackTrace,
+                    engine::LogType type) const;
 
 private:
     engine::Path _logFilePath;

@@ -5,13 +5,13 @@
 #include "platform/Settings.h"
 
 COMPONENT(AppUpdatePopup, UISystem::Popup) {
-FIELDS(AppUrlForAndroid);
-HANDLERS(Update_BU, Cancle_Bu);
+    FIELDS(AppUrlForAndroid);
+    HANDLERS(Update_BU, Cancle_Bu);
 }
 
 void AppUpdatePopup::Update_BU() {
-const std::string& url = AppUrlForAndroid.empty() ? settings().web.storePage : AppUrlForAndroid;
-Log::info("open url: {}", url);
-platform::openUrl(url);
-Hide();
+    const std::string& url = AppUrlForAndroid.empty() ? settings().web.storePage : AppUrlForAndroid;
+    Log::info("open url: {}", url);
+    platform::openUrl(url);
+    Hide();
 }

@@ -4,10 +4,10 @@
 #include "game/UISystem/AudioManager.h"
 
 COMPONENT(Disclosure, UISystem::Popup) {
-HANDLERS(Close_BU);
+    HANDLERS(Close_BU);
 }
 
 void Disclosure::Close_BU() {
-AudioManager::Instance()->ButtonClick();
-navigator().HidePopup(PopupName::DisclosurePopup);
+    AudioManager::Instance()->ButtonClick();
+    navigator().HidePopup(PopupName::DisclosurePopup);
 }

@@ -5,5 +5,5 @@
 /// The small print about prizes.
 class Disclosure : public UISystem::Popup {
 public:
-void Close_BU();
+    void Close_BU();
 };

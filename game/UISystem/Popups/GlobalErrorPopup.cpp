@@ -5,26 +5,26 @@
 #include "game/UISystem/AudioManager.h"
 
 COMPONENT(GlobalErrorPopup, UISystem::Popup) {
-REQUIRED(ErrorTxt, title);
-HANDLERS(ClosePopup, ClosePopupInGameScene);
+    REQUIRED(ErrorTxt, title);
+    HANDLERS(ClosePopup, ClosePopupInGameScene);
 }
 
 void GlobalErrorPopup::Raise(std::string message) {
-ErrorMsg = std::move(message);
-navigator().ShowPopup(PopupName::GlobalErrorPopup);
+    ErrorMsg = std::move(message);
+    navigator().ShowPopup(PopupName::GlobalErrorPopup);
 }
 
 void GlobalErrorPopup::Show() {
-Popup::Show();
-ErrorTxt->setText(ErrorMsg);
-title->setText("oops!");
+    Popup::Show();
+    ErrorTxt->setText(ErrorMsg);
+    title->setText("oops!");
 }
 
 void GlobalErrorPopup::ClosePopup() {
-AudioManager::Instance()->ButtonClick();
-ClosePopupInGameScene();
+    AudioManager::Instance()->ButtonClick();
+    ClosePopupInGameScene();
 }
 
 void GlobalErrorPopup::ClosePopupInGameScene() {
-navigator().HidePopup(PopupName::GlobalErrorPopup);
+    navigator().HidePopup(PopupName::GlobalErrorPopup);
 }

@@ -5,5 +5,5 @@
 /// Keeps its object across scene loads.
 class NoInternetPopup : public Component {
 public:
-void onCreate() override { object().keepAcrossScenes(); }
+    void onCreate() override { object().keepAcrossScenes(); }
 };

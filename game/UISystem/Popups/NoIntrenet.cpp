@@ -7,21 +7,21 @@
 #include "game/UISystem/SingletonBehaviour.h"
 
 COMPONENT(NoIntrenet, Component) {
-REQUIRED(no_InternetPopup);
-HANDLERS(StopGame, CloseNointernetPopup);
+    REQUIRED(no_InternetPopup);
+    HANDLERS(StopGame, CloseNointernetPopup);
 }
 
 void NoIntrenet::onCreate() {
-claimInstance(Instance, *this);
+    claimInstance(Instance, *this);
 }
 
 void NoIntrenet::onFrame() {
-isStopGame = !engine::network().isOnline();
-no_InternetPopup->setEnabled(isStopGame);
-const bool isNewOutage = std::exchange(isChanged, int(isStopGame)) == 0 && isStopGame;
-(void)isNewOutage;
+    isStopGame = !engine::network().isOnline();
+    no_InternetPopup->setEnabled(isStopGame);
+    const bool isNewOutage = std::exchange(isChanged, int(isStopGame)) == 0 && isStopGame;
+    (void)isNewOutage;
 }
 
 void NoIntrenet::CloseNointernetPopup() {
-no_InternetPopup->setEnabled(false);
+    no_InternetPopup->setEnabled(false);
 }

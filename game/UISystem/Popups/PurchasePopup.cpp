@@ -5,24 +5,24 @@
 #include "platform/Browser.h"
 
 COMPONENT(PurchasePopup, UISystem::Popup) {
-HANDLERS(Close_Canvas, ShopRestriction_OK_BU, OpenDeviceSettings);
+    HANDLERS(Close_Canvas, ShopRestriction_OK_BU, OpenDeviceSettings);
 }
 
 void PurchasePopup::Close_Canvas() {
-AudioManager::Instance()->ButtonClick();
-Hide();
+    AudioManager::Instance()->ButtonClick();
+    Hide();
 }
 
 void PurchasePopup::ShopRestriction_OK_BU() {
-AudioManager::Instance()->ButtonClick();
-navigator().ChangeScreen(ScreenName::HomeScreenScreen);
-Hide();
+    AudioManager::Instance()->ButtonClick();
+    navigator().ChangeScreen(ScreenName::HomeScreenScreen);
+    Hide();
 }
 
 void PurchasePopup::OpenDeviceSettings() {
-AudioManager::Instance()->ButtonClick();
-platform::Browser& browser = service<platform::Browser>();
-if (browser.canOpenAppSettings())
-browser.openAppSettings();
-Hide();
+    AudioManager::Instance()->ButtonClick();
+    platform::Browser& browser = service<platform::Browser>();
+    if (browser.canOpenAppSettings())
+        browser.openAppSettings();
+    Hide();
 }

@@ -49,7 +49,8 @@ float GetAngle(Vec3 p1, Vec3 middle, Vec3 p2) {
     const float lengths = glm::distance(p1, middle) * glm::distance(p2, middle);
     if (lengths < kTooShort)
         return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(p1 - middle, p2 - middle) / lengths, -1.f, 1.f)));
+    return glm::degrees(
+        std::acos(std::clamp(glm::dot(p1 - middle, p2 - middle) / lengths, -1.f, 1.f)));
 }
 
 bool IsBetween(float x, float a, float b) {

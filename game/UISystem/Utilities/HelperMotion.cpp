@@ -20,39 +20,48 @@ Routine glide(T from, T to, float duration, Apply apply, std::vector<Action> the
 }
 
 Vec3 maskOf(Axis axis) {
-    constexpr Vec3 kMasks[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+    constexpr Vec3 kMasks[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0},
+                               {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
     return kMasks[int(axis)];
 }
 
 } // namespace
 
-Routine SmoothMove(Ref<Object> object, Vec3 from, Vec3 to, float duration, std::vector<Action> then) {
+Routine SmoothMove(Ref<Object> object, Vec3 from, Vec3 to, float duration,
+                   std::vector<Action> then) {
     return glide(from, to, duration, [object](Vec3 now) { object->setPosition(now); }, then);
 }
 
-Routine SmoothMove(Ref<Object> object, Vec2 from, Vec2 to, float duration, std::vector<Action> then) {
-    return glide(from, to, duration, [object](Vec2 now) { object->setAnchoredPosition(now); }, then);
+Routine SmoothMove(Ref<Object> object, Vec2 from, Vec2 to, float duration,
+                   std::vector<Action> then) {
+    return glide(
+        from, to, duration, [object](Vec2 now) { object->setAnchoredPosition(now); }, then);
 }
 
-Routine SmoothScale(Ref<Object> object, Vec3 from, Vec3 to, float duration, std::vector<Action> then) {
+Routine SmoothScale(Ref<Object> object, Vec3 from, Vec3 to, float duration,
+                    std::vector<Action> then) {
     return glide(from, to, duration, [object](Vec3 now) { object->setLocalScale(now); }, then);
 }
 
-Routine SmoothFade(Ref<Object> object, float from, float to, float duration, std::vector<Action> then) {
+Routine SmoothFade(Ref<Object> object, float from, float to, float duration,
+                   std::vector<Action> then) {
     if (const Ref<engine::Graphic> graphic = object->get<engine::Graphic>())
         co_await glide(from, to, duration, [graphic](float now) { graphic->color.a = now; }, then);
     else
         Log::info("Image/Sprite Rendere not found! Fade won't work.");
 }
 
-Routine CountTo(Ref<Text> label, int from, int to, float duration, std::string prefix, std::string postFix) {
-    return glide<double>(from, to, duration, [=](double now) { label->format("{}{}{}", prefix, int(now), postFix); });
+Routine CountTo(Ref<Text> label, int from, int to, float duration, std::string prefix,
+                std::string postFix) {
+    return glide<double>(from, to, duration,
+                         [=](double now) { label->format("{}{}{}", prefix, int(now), postFix); });
 }
 
 Routine Shake(Ref<Object> object, float duration, float magnitude, Axis axis, bool usePause) {
     const auto draw = [magnitude] { return Random::range(-magnitude, magnitude); };
     Vec3 offset(0);
-    for (float elapsed = 0; elapsed < duration; elapsed += usePause ? Time::delta() : Time::realDelta()) {
+    for (float elapsed = 0; elapsed < duration;
+         elapsed += usePause ? Time::delta() : Time::realDelta()) {
         const Vec3 home = object->position() - offset;
         offset = Vec3{draw(), draw(), draw()} * maskOf(axis);
         object->setPosition(home + offset);
@@ -75,7 +84,8 @@ Task ExecuteScrollBarSnap(Component* owner, Ref<Slider> scrollBar, float delay, 
     return owner->start(ScrollBarSnap(scrollBar, delay, snapTime));
 }
 
-void AnimationToggle(AnimationPlayer& player, Asset<AnimationClip> clip1, Asset<AnimationClip> clip2) {
+void AnimationToggle(AnimationPlayer& player, Asset<AnimationClip> clip1,
+                     Asset<AnimationClip> clip2) {
     player.clip = player.clip == clip1 ? clip2 : clip1;
     player.play(player.clip);
 }

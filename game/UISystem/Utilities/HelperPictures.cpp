@@ -12,9 +12,11 @@ engine::Picture CaptureScreenShot() {
     return service<engine::Renderer>().capture();
 }
 
-void Save_Screenshot(const engine::Picture& texture, std::string_view postFixName, std::string_view extension) {
+void Save_Screenshot(const engine::Picture& texture, std::string_view postFixName,
+                     std::string_view extension) {
     const std::string time = engine::formatTime(Time::localNow(), "dd-MM-yyyy_HH:mm:ss");
-    const engine::Path path = engine::dataFolder() / fmt::format("{}_{}{}", time, postFixName, extension);
+    const engine::Path path =
+        engine::dataFolder() / fmt::format("{}_{}{}", time, postFixName, extension);
     engine::writeFile(path, texture.toPng());
     Log::info("{}", path.string());
 }

@@ -8,7 +8,8 @@ namespace Helper {
 
 engine::Picture CaptureScreenShot();
 /// As a PNG in the data folder, named after the local time.
-void Save_Screenshot(const engine::Picture& texture, std::string_view postFixName, std::string_view extension);
+void Save_Screenshot(const engine::Picture& texture, std::string_view postFixName,
+                     std::string_view extension);
 Asset<Sprite> CreateSpriteOutOfTexture(engine::Picture texture);
 engine::Picture MakeTex(int width, int height, Color color);
 

@@ -7,7 +7,8 @@ namespace Helper {
 std::vector<int> GenerateRandom(int count, int min, int max) {
     const std::int64_t width = std::int64_t(max) - min;
     if (width <= 0 || count < 0 || count > width)
-        throw engine::Error("Range {} to {} ({} values), or count {} is illegal", min, max, width, count);
+        throw engine::Error("Range {} to {} ({} values), or count {} is illegal", min, max, width,
+                            count);
     // One draw for each number, however tight the range: a repeat takes the newest candidate.
     std::set<int> chosen;
     for (int newest = max - count; newest < max; ++newest)

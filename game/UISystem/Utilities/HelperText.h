@@ -5,7 +5,8 @@
 /// The toolbox: texts and their validation.
 namespace Helper {
 
-inline constexpr const char* MatchEmailPattern = R"(^[\w+-]+(\.[\w+-]+)*@([A-Za-z0-9-]+\.)+[A-Za-z]{2,}$)";
+inline constexpr const char* MatchEmailPattern =
+    R"(^[\w+-]+(\.[\w+-]+)*@([A-Za-z0-9-]+\.)+[A-Za-z]{2,}$)";
 
 int LetterToASCII(std::string_view text, int index);
 std::string RemoveWhitespace(std::string_view text);

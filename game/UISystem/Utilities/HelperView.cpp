@@ -43,7 +43,8 @@ Vec2 WorldToScreenWithScale(const Camera& camera, Vec3 position) {
 }
 
 Vec2 PlaceRectAtWorldPosition(const Camera& camera, Vec3 position, const Object& rectangle) {
-    return WorldToScreenWithScale(camera, position) - engine::canvasRect().size() * rectangle.anchoring().max;
+    return WorldToScreenWithScale(camera, position) -
+           engine::canvasRect().size() * rectangle.anchoring().max;
 }
 
 void Width(Object& object, float multiplier) {
@@ -62,7 +63,8 @@ void DebugText(std::string_view text, Vec3 position, Color color, float size) {
     label.color = color.a > 0 ? color : Color();
     label.fontSize = size;
     label.object().setSize({engine::kCanvasWidth, 2 * size});
-    label.object().setAnchoredPosition(PlaceRectAtWorldPosition(*Camera::main(), position, label.object()));
+    label.object().setAnchoredPosition(
+        PlaceRectAtWorldPosition(*Camera::main(), position, label.object()));
     Execute(&label, [&sheet] { sheet.destroy(); }, 0);
 }
 

@@ -5,15 +5,15 @@
 #include "game/UISystem/ViewController.h"
 
 COMPONENT(HeaderView, Component) {
-HANDLERS(Setting_btnclick, PluesBU_Click);
+    HANDLERS(Setting_btnclick, PluesBU_Click);
 }
 
 void HeaderView::Setting_btnclick() {
-AudioManager::Instance()->ButtonClick();
-navigator().ShowPopup(PopupName::gameSetting);
+    AudioManager::Instance()->ButtonClick();
+    navigator().ShowPopup(PopupName::gameSetting);
 }
 
 void HeaderView::PluesBU_Click() {
-AudioManager::Instance()->ButtonClick();
-navigator().ChangeScreen(ScreenName::AdsScreen);
+    AudioManager::Instance()->ButtonClick();
+    navigator().ChangeScreen(ScreenName::AdsScreen);
 }

@@ -5,6 +5,6 @@
 /// The two buttons of a screen's header.
 class HeaderView : public Component {
 public:
-void Setting_btnclick();
-void PluesBU_Click();
+    void Setting_btnclick();
+    void PluesBU_Click();
 };

@@ -11,13 +11,13 @@ constexpr float kPeriod = 2;
 } // namespace
 
 COMPONENT(ShakeEffect, Component) {
-FIELDS(Duration, Strength, Vibrato);
+    FIELDS(Duration, Strength, Vibrato);
 }
 
 void ShakeEffect::onStart() {
-invokeRepeating(&ShakeEffect::Shake, kFirstDelay, kPeriod);
+    invokeRepeating(&ShakeEffect::Shake, kFirstDelay, kPeriod);
 }
 
 void ShakeEffect::Shake() {
-Tween::shakeRotation(this, *this, {0, 0, Strength}, Duration, Vibrato);
+    Tween::shakeRotation(this, *this, {0, 0, Strength}, Duration, Vibrato);
 }

@@ -6,7 +6,8 @@ using engine::Json;
 namespace {
 
 const StateMember screenMember("screen", [] {
-    return Json(nameOf(ViewController::Instance ? navigator().currentScreenName : ScreenName::None));
+    return Json(
+        nameOf(ViewController::Instance ? navigator().currentScreenName : ScreenName::None));
 });
 
 const StateMember popupsMember("popups", [] {
