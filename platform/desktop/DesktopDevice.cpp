@@ -51,11 +51,7 @@ std::string_view localeName() {
 std::string uniqueId() {
     std::string machineId;
     std::ifstream("/etc/machine-id") >> machineId;
-    if (machineId.empty())
-        return {};
-    const std::string hash = engine::sha256("trevanto" + machineId);
-    return fmt::format("{:02x}",
-                       fmt::join(std::vector<unsigned char>(hash.begin(), hash.end()), ""));
+    return machineId.empty() ? "" : engine::toHex(engine::sha256("trevanto" + machineId));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ inline Ref<Object> currentPooTerrains; ///< The bundle's chunk holder.
 // Published by LoadDataGame and ListResourcesGame
 
 inline Ref<Object> listResources;
-inline std::vector<Asset<Sprite>> listIconItem;  ///< By TypeItems.
+inline std::vector<Asset<Sprite>> listIconItem;  ///< The power-up bar's.
 inline std::vector<Asset<Sprite>> listIconBonus; ///< Coins, keys, board, head start, booster.
 inline Asset<Sprite> iconHeadStart, iconScoreBooster, iconAvatarNull;
 

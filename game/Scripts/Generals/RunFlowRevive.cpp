@@ -1,0 +1,59 @@
+#include "game/Scripts/Generals/ClassicPages.h"
+#include "game/Scripts/Generals/PowerUps.h"
+#include "game/Scripts/Generals/RunFlow.h"
+#include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/Generals/SceneRefs.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/MainGame/Popups/CountDownPopup.h"
+
+namespace Modules {
+namespace {
+
+constexpr int kRevivePriceStep = 5;
+constexpr int kHighestRevivePrice = 100;
+
+/// 1, 5, 10, 15...
+int priceAfter(int price) {
+    const int rise = price < kRevivePriceStep ? kRevivePriceStep - 1 : kRevivePriceStep;
+    return std::min(price + rise, kHighestRevivePrice);
+}
+
+void reviveHero(void (*restoreState)()) {
+    restoreState();
+    PlayAudioClipFree(audioParReborn);
+}
+
+} // namespace
+
+bool HandleReborn() {
+    timeSaveMe = std::exchange(nu, priceAfter(nu));
+    Log::info("Samekey is {}", timeSaveMe);
+    if (totalKey < timeSaveMe)
+        return false;
+    totalKey -= timeSaveMe;
+    reviveHero(RebornGame);
+    CountDownPopup::Instance->StartCountDown();
+    return true;
+}
+
+void RestatGameAfterAD() {
+    reviveHero(ReBornGamaeAD);
+}
+
+void RebornGame() {
+    ReBornGamaeAD();
+    ++timeSaveMe;
+}
+
+void ReBornGamaeAD() {
+    statusGame = StatusGame::play;
+    useShield = usePower = useMagnet = useRocket = useTrampoline = false;
+    useXPoint = useCable = useBonus = false;
+    speedAddMoreUse = 1;
+    distanceEnemy = 1;
+    runGameOverEffect = getPointFirst = false;
+    setActiveIfPresent(panelCrackGlass, false);
+}
+
+} // namespace Modules

@@ -1,0 +1,107 @@
+#include "game/Scripts/MainGame/Hud/PanelShowUseItem.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Generals/ClassicPages.h"
+#include "game/Scripts/Generals/PowerUps.h"
+#include "game/Scripts/Generals/RunFlow.h"
+#include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/Generals/SceneRefs.h"
+
+namespace {
+
+constexpr int kFirstSecondShown = 20;
+constexpr int kBlinkFromSecond = 5;
+constexpr float kBlinkTime = 0.4f;
+constexpr float kClosingTime = 0.3f;
+
+} // namespace
+
+COMPONENT(PanelShowUseItem, Component) {
+    REQUIRED(imgProgressBar, timerTxt);
+}
+
+Ref<PanelShowUseItem> PanelShowUseItem::of(TypeItems codeItem) {
+    for (Object& child : Modules::containMesItems->children())
+        if (const auto panel = child.get<PanelShowUseItem>(); panel->codeItemNow == codeItem && !child.isDoomed())
+            return panel;
+    return {};
+}
+
+void PanelShowUseItem::ResetTime(Vec2 newTime) {
+    cancelInvoke(&PanelShowUseItem::DestroyPanel);
+    handleContent = true;
+    timeUseItem = newTime;
+    totalTime = Modules::SecondsToTimePerFrame(roundToInt(Random::range(newTime.x, newTime.y)));
+    runTimeCool = 0;
+    imgProgressBar->fillAmount = 1;
+}
+
+void PanelShowUseItem::RemovePanel(bool handleContentInput) {
+    handleContent = handleContentInput;
+    runTimeCool = totalTime;
+}
+
+void PanelShowUseItem::onStep() {
+    if (isCancelled()) {
+        object().destroy();
+    } else if (runTimeCool < totalTime) {
+        runTimeCool += isCounting();
+        imgProgressBar->fillAmount = float(totalTime - runTimeCool) / float(totalTime);
+    } else if (!isInvoking(&PanelShowUseItem::DestroyPanel)) {
+        imgProgressBar->fillAmount = 0;
+        closeBox(object());
+        invoke(&PanelShowUseItem::DestroyPanel, kClosingTime);
+    }
+}
+
+bool PanelShowUseItem::isCancelled() const {
+    const bool endsOnTrampoline = codeItemNow == TypeItems::blaster || codeItemNow == TypeItems::shield;
+    return Modules::statusGame == StatusGame::over || (Modules::useTrampoline && endsOnTrampoline);
+}
+
+/// A flight has its own clock, and stops those of the other power-ups.
+bool PanelShowUseItem::isCounting() const {
+    if (codeItemNow == TypeItems::jetpack || codeItemNow == TypeItems::hoverbike)
+        return true;
+    const bool isFlying = Modules::useRocket || Modules::useTrampoline || Modules::useCable;
+    return !isFlying && Modules::statusGame == StatusGame::play;
+}
+
+void PanelShowUseItem::DestroyPanel() {
+    closeGap();
+    object().destroy();
+}
+
+void PanelShowUseItem::closeGap() const {
+    for (Object& child : Modules::containMesItems->children()) {
+        int& slot = child.get<PanelShowUseItem>()->numberSlot;
+        if (slot > numberSlot && slot % 2 == numberSlot % 2)
+            slot -= 2;
+    }
+}
+
+void PanelShowUseItem::ResetTimer() {
+    stopRoutines();
+    timerTxt->setEnabled(true);
+    start(countSeconds());
+}
+
+Routine PanelShowUseItem::countSeconds() {
+    for (timer = kFirstSecondShown; timer >= 0; --timer) {
+        timerTxt->format("{}", timer);
+        if (timer == kBlinkFromSecond)
+            start(blink());
+        co_await waitSeconds(1);
+    }
+}
+
+Routine PanelShowUseItem::blink() {
+    while (timer > 0) {
+        timerTxt->setEnabled(false);
+        co_await waitSeconds(kBlinkTime);
+        timerTxt->setEnabled(true);
+        co_await waitSeconds(kBlinkTime);
+    }
+}

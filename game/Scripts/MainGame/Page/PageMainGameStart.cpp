@@ -1,0 +1,130 @@
+#include "engine/animation/Animator.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Generals/Classic.h"
+#include "game/Scripts/Generals/ClassicPages.h"
+#include "game/Scripts/Generals/Contest.h"
+#include "game/Scripts/Generals/Formatting.h"
+#include "game/Scripts/Generals/Match.h"
+#include "game/Scripts/Generals/ResumePoint.h"
+#include "game/Scripts/Generals/RunEffects.h"
+#include "game/Scripts/Generals/RunFlow.h"
+#include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/Generals/SceneRefs.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/MainGame/Page/PageMainGame.h"
+#include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
+#include "game/Scripts/MainGame/Widgets/ButtonStatus.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
+
+namespace {
+
+constexpr float kIntroWalkSpeed = 7.5f;
+constexpr int kChaserFar = 2;
+
+const char* menuViewTrigger() {
+    switch (EnvironmentManager::current()) {
+    case Environment::DreamDimension: return "DreamEnvironment";
+    case Environment::Underwater: return "SeaEnvironment";
+    default: return "TriReset";
+    }
+}
+
+} // namespace
+
+void PageMainGame::ResetGame() {
+    Modules::isTunnel = false;
+    mesAniStart = hasContestEnded_ = false;
+    cancelInvoke(&PageMainGame::EventPlayerDie);
+    Modules::ResetGame();
+    resetOverlay();
+    resetStage();
+    spawnHero();
+    Modules::PlayAudioClipLoop(Modules::audioBackgrond, object());
+    CheckTapNow();
+}
+
+void PageMainGame::resetOverlay() {
+    mesSaveMeBox->get<MessageSaveMe>()->close();
+    for (const Ref<Object> hidden : {rateBox, containUIPlay, containHeroConstruct, containShopItem, containHighScore, containOpenBox})
+        setActiveIfPresent(hidden, false);
+    containMainGame->setActive(true);
+    containUIMenu->setActive(true);
+
+    textCoinPlay->setText("0");
+    textScorePlay->setText(Modules::FormatString(Modules::isContestRun() ? double(Modules::previousGameScore) : 0));
+    textTotalBlaster->format("{}", Modules::totalBlaster);
+    textTotalSkis->setText(Modules::FormatString(double(Modules::totalShields)));
+    textTotalKeys->setText(Modules::FormatString(double(Modules::totalKey)));
+}
+
+void PageMainGame::resetStage() {
+    Animator& view = *object().get<Animator>();
+    view.setEnabled(true);
+    view.setTrigger(menuViewTrigger());
+}
+
+void PageMainGame::spawnHero() {
+    parentCam->setPosition({0, Modules::pointHeroTerrain, 0});
+}
+
+void PageMainGame::CheckTapNow() {
+    if (std::exchange(Modules::autoTapPlay, false))
+        ClickPlayGame(false);
+}
+
+void PageMainGame::ClickPlayGame(bool playAudio) {
+    Modules::StartGamePlayTime = Time::localNow();
+    if (playAudio)
+        Modules::PlayAudioClipFree(Modules::audioTapPlay);
+    Modules::PlayAudioClipFree(Modules::audioPoStart);
+    object().get<Animator>()->setTrigger("TriPlay");
+    setActiveIfPresent(rateBox, false);
+    containUIMenu->setActive(false);
+}
+
+void PageMainGame::StartMainGame() {
+    Modules::statusGame = StatusGame::start;
+    Modules::PlayAudioClipFree(Modules::audioSurprise);
+    pointHeroTarget = Modules::mainCharacter->position();
+    runTimeAniStart = 0;
+    mesAniStart = true;
+
+    stop(adOffer_);
+    if (!Modules::isTutorialPending() && !Modules::isMultiPlayer)
+        adOffer_ = start(ShowAdInGameplay());
+}
+
+void PageMainGame::runIntro() {
+    Object& hero = *Modules::mainCharacter;
+    if (runTimeAniStart < timeAniStart) {
+        hero.setPosition(moveTowards(hero.position(), pointHeroTarget, kIntroWalkSpeed * Time::delta()));
+        runTimeAniStart += Time::delta();
+        return;
+    }
+    mesAniStart = false;
+    hero.setPosition(pointHeroTarget);
+    beginPlay();
+}
+
+void PageMainGame::beginPlay() {
+    Modules::statusGame = StatusGame::play;
+    containUIPlay->setActive(true);
+    buttonPause->get<ButtonStatus>()->setStatus(!Modules::startViewOnline);
+    CreateButtonItemBuys();
+    start(CheckAvatarEnemy());
+    if (Modules::isTutorialPending() && !Modules::isMultiPlayer)
+        beginTutorial();
+}
+
+void PageMainGame::beginTutorial() {
+    if (Modules::startViewOnline) {
+        Modules::tutorialjustOver = true;
+        Modules::gameGuide = "NO";
+        return;
+    }
+    Modules::SetAllowHoverbike(false);
+    panelGameGuide->setActive(true);
+    showTitle(partOf<Text>(panelGameGuide, "TextGuide"), AllLanguages::playSwipeLeft);
+    Modules::distanceEnemy = kChaserFar;
+}

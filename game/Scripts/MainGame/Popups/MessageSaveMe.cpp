@@ -1,0 +1,106 @@
+#include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
+
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/content/Register.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Generals/ClassicPages.h"
+#include "game/Scripts/Generals/Contest.h"
+#include "game/Scripts/Generals/Formatting.h"
+#include "game/Scripts/Generals/Match.h"
+#include "game/Scripts/Generals/RunFlow.h"
+#include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/Generals/Wallet.h"
+
+namespace {
+
+constexpr int kContestCooldown = 10;
+
+bool revivesForFree() {
+    return Modules::isMultiPlayer || Modules::isContestRun();
+}
+
+} // namespace
+
+COMPONENT(MessageSaveMe, Component) {
+    REQUIRED(iconCooldown, timerTxt, textKey, textKey2, totalTextKey, textSaveMe, AdBU, coolDownTxt, normalBtns, eventBtns, pauseBtn, savemeBtn1, savemeBtn2, parentCharacter);
+    FIELDS(timeCooldown, pointHero, angleHero);
+    HANDLERS(ButtonSaveMeClick, Ad_BU, PanelOutsideClick);
+}
+
+void MessageSaveMe::onCreate() {
+    Instance = this;
+}
+
+void MessageSaveMe::StartShowMessage() {
+    pauseBtn->interactable = false;
+    showChoices();
+    startCountdown();
+}
+
+void MessageSaveMe::showChoices() {
+    coolDownTxt->setActive(revivesForFree());
+    normalBtns->setActive(!revivesForFree());
+    eventBtns->setActive(Modules::isContestRun() && !Modules::isMultiPlayer);
+    showTitle(textSaveMe, AllLanguages::playSaveMe);
+    showTitle(totalTextKey, Modules::FormatString(double(Modules::totalKey)));
+    textKey->format("{}", Modules::nu);
+    textKey2->format("{}", Modules::nu);
+    savemeBtn1->interactable = savemeBtn2->interactable = true;
+}
+
+void MessageSaveMe::startCountdown() {
+    totalTime = Modules::SecondsToTimePerFrame(Modules::isContestRun() ? kContestCooldown : timeCooldown);
+    tunTime = 0;
+    mesShow = true;
+    showCountdown();
+}
+
+void MessageSaveMe::showCountdown() {
+    const int stepsLeft = totalTime - tunTime;
+    iconCooldown->fillAmount = float(stepsLeft) / float(std::max(totalTime, 1));
+    timerTxt->format("{}", (stepsLeft - 1) / Time::kStepsPerSecond + 1);
+}
+
+void MessageSaveMe::onStep() {
+    if (!mesShow)
+        return;
+    if (tunTime < totalTime) {
+        ++tunTime;
+        showCountdown();
+        return;
+    }
+    close();
+    if (revivesForFree())
+        Modules::RestatGameAfterAD();
+    else
+        Modules::HandleGameOver();
+}
+
+void MessageSaveMe::ButtonSaveMeClick() {
+    close();
+    Modules::playButtonSound();
+    if (!Modules::HandleReborn())
+        Modules::HandleGameOver();
+}
+
+void MessageSaveMe::Ad_BU() {
+    mesShow = false;
+}
+
+void MessageSaveMe::PanelOutsideClick() {
+    if (Modules::isMultiPlayer)
+        return;
+    close();
+    Modules::HandleGameOver();
+    Modules::timeSaveMe = 0;
+}
+
+void MessageSaveMe::close() {
+    mesShow = false;
+    pauseBtn->interactable = true;
+    parentCharacter->destroyChildren();
+    object().setActive(false);
+}
