@@ -113,14 +113,22 @@ void CheckShowAds() {
 
 Vec2 GetTimeItemUse(TypeItems codeItem) {
     switch (codeItem) {
-    case TypeItems::sneaker: return upgraded(timeUsePower, levelUpgradePower);
-    case TypeItems::magnet: return upgraded(timeUseMagnet, levelUpgradeMagnet);
-    case TypeItems::jetpack: return upgraded(timeUseRocket, levelUpgradeRocket);
-    case TypeItems::xpoint: return upgraded(timeUseXPoint, levelUpgradeXPoint);
-    case TypeItems::hoverbike: return upgraded(timeUseCable, levelUpgradeCable);
-    case TypeItems::invisibility: return upgraded(timeUseInvisibility, levelUpgradeInvisibility);
-    case TypeItems::blaster: return upgraded(timeUseBlaster, levelUpgradeBlaster);
-    default: return upgraded(timeUseSkis, levelUpgradeSkis);
+    case TypeItems::sneaker:
+        return upgraded(timeUsePower, levelUpgradePower);
+    case TypeItems::magnet:
+        return upgraded(timeUseMagnet, levelUpgradeMagnet);
+    case TypeItems::jetpack:
+        return upgraded(timeUseRocket, levelUpgradeRocket);
+    case TypeItems::xpoint:
+        return upgraded(timeUseXPoint, levelUpgradeXPoint);
+    case TypeItems::hoverbike:
+        return upgraded(timeUseCable, levelUpgradeCable);
+    case TypeItems::invisibility:
+        return upgraded(timeUseInvisibility, levelUpgradeInvisibility);
+    case TypeItems::blaster:
+        return upgraded(timeUseBlaster, levelUpgradeBlaster);
+    default:
+        return upgraded(timeUseSkis, levelUpgradeSkis);
     }
 }
 

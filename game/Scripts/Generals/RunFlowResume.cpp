@@ -34,7 +34,8 @@ void CheckEnvironmentIsTokyo() {
     if (!EnvironmentManager::isIn(Environment::Tokyo))
         return;
     Log::info("Environment is Tokyo");
-    constexpr std::pair<int, int> kReplacements[] = {{16, 18}, {17, 18}, {25, 27}, {26, 27}, {40, 42}, {50, 51}, {68, 69}, {75, 1}, {76, 1}};
+    constexpr std::pair<int, int> kReplacements[] = {
+        {16, 18}, {17, 18}, {25, 27}, {26, 27}, {40, 42}, {50, 51}, {68, 69}, {75, 1}, {76, 1}};
     for (const auto& [unfit, replacement] : kReplacements)
         if (indexRunTerrain == unfit)
             indexRunTerrain = replacement;

@@ -34,7 +34,8 @@ Trevanto::GameComplete currentRunRecord() {
         .deductedMagnets = to_string(totalMagnetCollected),
         .collectedInvisibles = to_string(totalInvisibilityCollected),
         .deductedInvisibles = to_string(totalInvisibilityCollected),
-        .play_time = to_string(std::int64_t(engine::secondsBetween(StartGamePlayTime, Time::localNow()))),
+        .play_time =
+            to_string(std::int64_t(engine::secondsBetween(StartGamePlayTime, Time::localNow()))),
         .isEvent = IsEvent,
         .eventId = evntId,
         .doubleBonus = "none",

@@ -24,7 +24,8 @@ COMPONENT(PanelShowUseItem, Component) {
 
 Ref<PanelShowUseItem> PanelShowUseItem::of(TypeItems codeItem) {
     for (Object& child : Modules::containMesItems->children())
-        if (const auto panel = child.get<PanelShowUseItem>(); panel->codeItemNow == codeItem && !child.isDoomed())
+        if (const auto panel = child.get<PanelShowUseItem>();
+            panel->codeItemNow == codeItem && !child.isDoomed())
             return panel;
     return {};
 }
@@ -57,7 +58,8 @@ void PanelShowUseItem::onStep() {
 }
 
 bool PanelShowUseItem::isCancelled() const {
-    const bool endsOnTrampoline = codeItemNow == TypeItems::blaster || codeItemNow == TypeItems::shield;
+    const bool endsOnTrampoline =
+        codeItemNow == TypeItems::blaster || codeItemNow == TypeItems::shield;
     return Modules::statusGame == StatusGame::over || (Modules::useTrampoline && endsOnTrampoline);
 }
 

@@ -30,7 +30,8 @@ int freeSlot() {
 
 PanelShowUseItem& addPanel(TypeItems codeItem, const Asset<Sprite>& icon) {
     const int slot = freeSlot();
-    PanelShowUseItem& panel = instantiate(panelShowEatItemsLeft->get<PanelShowUseItem>(), containMesItems);
+    PanelShowUseItem& panel =
+        instantiate(panelShowEatItemsLeft->get<PanelShowUseItem>(), containMesItems);
     panel.numberSlot = slot;
     panel.codeItemNow = codeItem;
     partOf<Image>(panel.object(), "Icon").sprite = icon;
@@ -46,7 +47,8 @@ std::string boardsLeft() {
 void SetPanelShowItem(TypeItems codeItem, const Asset<Sprite>& icon) {
     const Ref<PanelShowUseItem> running = PanelShowUseItem::of(codeItem);
     PanelShowUseItem& panel = running ? *running : addPanel(codeItem, icon);
-    partOf<Text>(panel.object(), "Number").setText(codeItem == TypeItems::shield ? boardsLeft() : "");
+    partOf<Text>(panel.object(), "Number")
+        .setText(codeItem == TypeItems::shield ? boardsLeft() : "");
     openBox(panel.object());
     panel.ResetTime(GetTimeItemUse(codeItem));
     panel.ResetTimer();

@@ -15,8 +15,17 @@
 #include "game/Scripts/MainGame/Setup/ListResourcesGame.h"
 
 // What the run cannot do without, and what only some scenes or modes have.
-#define ESSENTIAL_REFS containMainGame, textScorePlay, textCoinPlay, textTotalBlaster, textXPointPlay, containMesItems, containButtonBuy, containEffectAddPoint, panelShowEatItemsLeft, panelEffectAddPoint, panelGameGuide, panelBlaster, panelBGEffectBonus, panelTextEffectBonus, panelTextEffectWinLose, mesSaveMeBox, mesNotEnoughKey
-#define OPTIONAL_REFS containHeroConstruct, containAchievement, containShopItem, containHighScore, containOpenBox, textHighScore, panelShowEatItemsRight, panelHighScoreNow, panelViewEnemy, panelMissions, panelChallenge, panelBonus, panelCrackGlass, panelFakeCity, parSpeedFly, parReborn, parSkisCollider, itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemInvisibility, itemBlaster, itemCable, bonusFirstBox, resultOnlineBox, parentResultOnline
+#define ESSENTIAL_REFS                                                                             \
+    containMainGame, textScorePlay, textCoinPlay, textTotalBlaster, textXPointPlay,                \
+        containMesItems, containButtonBuy, containEffectAddPoint, panelShowEatItemsLeft,           \
+        panelEffectAddPoint, panelGameGuide, panelBlaster, panelBGEffectBonus,                     \
+        panelTextEffectBonus, panelTextEffectWinLose, mesSaveMeBox, mesNotEnoughKey
+#define OPTIONAL_REFS                                                                              \
+    containHeroConstruct, containAchievement, containShopItem, containHighScore, containOpenBox,   \
+        textHighScore, panelShowEatItemsRight, panelHighScoreNow, panelViewEnemy, panelMissions,   \
+        panelChallenge, panelBonus, panelCrackGlass, panelFakeCity, parSpeedFly, parReborn,        \
+        parSkisCollider, itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemInvisibility,    \
+        itemBlaster, itemCable, bonusFirstBox, resultOnlineBox, parentResultOnline
 #define PUBLISH(field) Modules::field = field;
 
 namespace {
@@ -28,9 +37,15 @@ constexpr float kMenuCounterPeriod = 2;
 COMPONENT(PageMainGame, Component) {
     REQUIRED(ESSENTIAL_REFS);
     FIELDS(OPTIONAL_REFS);
-    REQUIRED(containUIMenu, textTotalSkis, textTotalKeys, parentSkis, parentKey, containUIPlay, SinglePlayerUI, buttonPause, panelAdinGameplay, panelShowBuyItems, timer, eventTimer, textFPS, textSpeed, mesPauseGame, mesCountTime, textTotalKeySave, textNeedKeys, parentCam);
-    FIELDS(multiPlayerScoreUI, mesSetting, getSkisBox, getKeysBox, missionsBox, challengeBox, listLanguageBox, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox, policeCar, pointPoliceCar, minSwipeDistX, minSwipeDistY);
-    HANDLERS(ClickPlayGame, StartMainGame, ButtonPauseGameClick, StopGame, InputButtonDown, InputButtonStay, InputButtonUp, ButtonBlasterClick, OnAdBtnClick);
+    REQUIRED(containUIMenu, textTotalSkis, textTotalKeys, parentSkis, parentKey, containUIPlay,
+             SinglePlayerUI, buttonPause, panelAdinGameplay, panelShowBuyItems, timer, eventTimer,
+             textFPS, textSpeed, mesPauseGame, mesCountTime, textTotalKeySave, textNeedKeys,
+             parentCam);
+    FIELDS(multiPlayerScoreUI, mesSetting, getSkisBox, getKeysBox, missionsBox, challengeBox,
+           listLanguageBox, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox,
+           policeCar, pointPoliceCar, minSwipeDistX, minSwipeDistY);
+    HANDLERS(ClickPlayGame, StartMainGame, ButtonPauseGameClick, StopGame, InputButtonDown,
+             InputButtonStay, InputButtonUp, ButtonBlasterClick, OnAdBtnClick);
 }
 
 void PageMainGame::onCreate() {

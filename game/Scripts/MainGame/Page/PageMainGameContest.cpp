@@ -12,7 +12,8 @@ constexpr float kCollapseTime = 1;
 void showTimeLeft(Text& label, std::chrono::milliseconds left) {
     const auto days = std::chrono::floor<std::chrono::days>(left);
     const std::chrono::hh_mm_ss rest(left - days);
-    const auto hours = rest.hours().count(), minutes = rest.minutes().count(), seconds = rest.seconds().count();
+    const auto hours = rest.hours().count(), minutes = rest.minutes().count(),
+               seconds = rest.seconds().count();
     if (days.count() > 0)
         label.format("{}D:{:02}H:{:02}M:{:02}S", days.count(), hours, minutes, seconds);
     else

@@ -26,9 +26,11 @@ constexpr int kRivalRetries = 5;
 void PageMainGame::CreateButtonItemBuys() {
     const bool hasHeadStart = Modules::totalHeadStart > 0;
     if (hasHeadStart)
-        CallButtonItemBuy(0, 0, Modules::iconHeadStart, Modules::totalHeadStart, ButtonItemBuy::kHeadStart);
+        CallButtonItemBuy(0, 0, Modules::iconHeadStart, Modules::totalHeadStart,
+                          ButtonItemBuy::kHeadStart);
     if (Modules::totalScoreBooster > 0)
-        CallButtonItemBuy(0, hasHeadStart ? kBuyButtonSpacing : 0, Modules::iconScoreBooster, Modules::totalScoreBooster, ButtonItemBuy::kScoreBooster);
+        CallButtonItemBuy(0, hasHeadStart ? kBuyButtonSpacing : 0, Modules::iconScoreBooster,
+                          Modules::totalScoreBooster, ButtonItemBuy::kScoreBooster);
     Modules::SetAllowHoverbike(false);
 }
 
@@ -37,7 +39,8 @@ void PageMainGame::ReCreateButtonItemBuys() {
     CreateButtonItemBuys();
 }
 
-void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const Asset<Sprite>& iconButton, int totalTime, std::string_view codeItem) {
+void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const Asset<Sprite>& iconButton,
+                                     int totalTime, std::string_view codeItem) {
     ButtonItemBuy& button = instantiate(panelShowBuyItems->get<ButtonItemBuy>(), containButtonBuy);
     button.object().setLocalPosition({pointX, pointY, 0});
     button.codeItem = codeItem;
@@ -51,7 +54,8 @@ Routine PageMainGame::ShowAdInGameplay() {
     for (;;) {
         withdrawAdOffer();
         co_await waitSeconds(kAdOfferInterval);
-        panelAdinGameplay->get<SlideInButton>()->slideIn([this] { panelAdinGameplay->getBelow<AnimationPlayer>()->setEnabled(true); });
+        panelAdinGameplay->get<SlideInButton>()->slideIn(
+            [this] { panelAdinGameplay->getBelow<AnimationPlayer>()->setEnabled(true); });
         co_await waitSeconds(kAdOfferTime);
     }
 }
@@ -72,7 +76,8 @@ void PageMainGame::EffectAddSkisKeys() {
     showGain(Modules::totalKey, oldValueKeys, parentKey, textTotalKeys);
 }
 
-void PageMainGame::showGain(std::int64_t total, std::int64_t& shown, Ref<Object> parent, Ref<Text> label) {
+void PageMainGame::showGain(std::int64_t total, std::int64_t& shown, Ref<Object> parent,
+                            Ref<Text> label) {
     if (total == shown)
         return;
     Modules::ShowPanelEffectAddPoint(total - shown, Vec3(0), parent, kGainTime);
@@ -100,5 +105,6 @@ Routine PageMainGame::CheckAvatarEnemy() {
     co_await waitSeconds(1);
     for (int retries = 0; Modules::fbHighScore.empty() && retries < kRivalRetries; ++retries)
         co_await waitSeconds(1);
-    Modules::totalScoreNow = Modules::fbHighScore.empty() ? float(Modules::totalScore) : Modules::fbHighScore.back();
+    Modules::totalScoreNow =
+        Modules::fbHighScore.empty() ? float(Modules::totalScore) : Modules::fbHighScore.back();
 }

@@ -36,7 +36,11 @@ void PageMainGame::handleBackKey() {
 }
 
 bool PageMainGame::isAnyBoxOpen() const {
-    const Ref<Object> boxes[] = {mesSetting, mesPauseGame, mesSaveMeBox, mesNotEnoughKey, getSkisBox, getKeysBox, missionsBox, challengeBox, listLanguageBox, mesCountTime, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox, bonusFirstBox, resultOnlineBox};
+    const Ref<Object> boxes[] = {mesSetting,      mesPauseGame,   mesSaveMeBox, mesNotEnoughKey,
+                                 getSkisBox,      getKeysBox,     missionsBox,  challengeBox,
+                                 listLanguageBox, mesCountTime,   rateBox,      shareFBBox,
+                                 inviteFBBox,     networkBox,     roomBox,      findOpponentsBox,
+                                 bonusFirstBox,   resultOnlineBox};
     return std::ranges::any_of(boxes, [](Ref<Object> box) { return box && box->isActive(); });
 }
 
@@ -44,7 +48,8 @@ void PageMainGame::onFocus(bool hasFocus) {
     if (hasFocus)
         return;
     if (Modules::isContestRun()) { // The app may never come back; the next launch then sends this.
-        engine::preferences().setString(Modules::EventDataKey, engine::toJsonText(currentRunRecord()));
+        engine::preferences().setString(Modules::EventDataKey,
+                                        engine::toJsonText(currentRunRecord()));
         engine::preferences().commit();
     }
     if (!Modules::IsAdvertisementOutOffFocus)

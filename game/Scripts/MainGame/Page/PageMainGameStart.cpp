@@ -24,9 +24,12 @@ constexpr int kChaserFar = 2;
 
 const char* menuViewTrigger() {
     switch (EnvironmentManager::current()) {
-    case Environment::DreamDimension: return "DreamEnvironment";
-    case Environment::Underwater: return "SeaEnvironment";
-    default: return "TriReset";
+    case Environment::DreamDimension:
+        return "DreamEnvironment";
+    case Environment::Underwater:
+        return "SeaEnvironment";
+    default:
+        return "TriReset";
     }
 }
 
@@ -46,13 +49,15 @@ void PageMainGame::ResetGame() {
 
 void PageMainGame::resetOverlay() {
     mesSaveMeBox->get<MessageSaveMe>()->close();
-    for (const Ref<Object> hidden : {rateBox, containUIPlay, containHeroConstruct, containShopItem, containHighScore, containOpenBox})
+    for (const Ref<Object> hidden : {rateBox, containUIPlay, containHeroConstruct, containShopItem,
+                                     containHighScore, containOpenBox})
         setActiveIfPresent(hidden, false);
     containMainGame->setActive(true);
     containUIMenu->setActive(true);
 
     textCoinPlay->setText("0");
-    textScorePlay->setText(Modules::FormatString(Modules::isContestRun() ? double(Modules::previousGameScore) : 0));
+    textScorePlay->setText(
+        Modules::FormatString(Modules::isContestRun() ? double(Modules::previousGameScore) : 0));
     textTotalBlaster->format("{}", Modules::totalBlaster);
     textTotalSkis->setText(Modules::FormatString(double(Modules::totalShields)));
     textTotalKeys->setText(Modules::FormatString(double(Modules::totalKey)));
@@ -98,7 +103,8 @@ void PageMainGame::StartMainGame() {
 void PageMainGame::runIntro() {
     Object& hero = *Modules::mainCharacter;
     if (runTimeAniStart < timeAniStart) {
-        hero.setPosition(moveTowards(hero.position(), pointHeroTarget, kIntroWalkSpeed * Time::delta()));
+        hero.setPosition(
+            moveTowards(hero.position(), pointHeroTarget, kIntroWalkSpeed * Time::delta()));
         runTimeAniStart += Time::delta();
         return;
     }

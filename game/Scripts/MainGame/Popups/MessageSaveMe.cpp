@@ -25,7 +25,8 @@ bool revivesForFree() {
 } // namespace
 
 COMPONENT(MessageSaveMe, Component) {
-    REQUIRED(iconCooldown, timerTxt, textKey, textKey2, totalTextKey, textSaveMe, AdBU, coolDownTxt, normalBtns, eventBtns, pauseBtn, savemeBtn1, savemeBtn2, parentCharacter);
+    REQUIRED(iconCooldown, timerTxt, textKey, textKey2, totalTextKey, textSaveMe, AdBU, coolDownTxt,
+             normalBtns, eventBtns, pauseBtn, savemeBtn1, savemeBtn2, parentCharacter);
     FIELDS(timeCooldown, pointHero, angleHero);
     HANDLERS(ButtonSaveMeClick, Ad_BU, PanelOutsideClick);
 }
@@ -52,7 +53,8 @@ void MessageSaveMe::showChoices() {
 }
 
 void MessageSaveMe::startCountdown() {
-    totalTime = Modules::SecondsToTimePerFrame(Modules::isContestRun() ? kContestCooldown : timeCooldown);
+    totalTime =
+        Modules::SecondsToTimePerFrame(Modules::isContestRun() ? kContestCooldown : timeCooldown);
     tunTime = 0;
     mesShow = true;
     showCountdown();

@@ -38,6 +38,7 @@ Ref<Object> CreatePoolTerrains::buildChunk(std::string_view) {
 }
 
 void CreatePoolTerrains::closeFinishedSets() {
-    for (; indexI < sets().size() && listTerrainNow.size() == sets()[indexI].listTerrain.size(); ++indexI)
+    for (; indexI < sets().size() && listTerrainNow.size() == sets()[indexI].listTerrain.size();
+         ++indexI)
         listUseTerrain.push_back({std::exchange(listTerrainNow, {})});
 }

@@ -8,7 +8,12 @@
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/Localization/AllLanguages.h"
 
-#define RUN_CLIPS audioBackgrond, audioRoadBonus, audioButton, audioTapPlay, audioOpenBox, audioSwipeMove, audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider, audioColliderDie, audioSurprise, audioShowMessage, audioRocket, audioCable, audioTrapoline, audioBrokenGlass, audioParReborn, audioParColSkis, audioBonusText, audioEatBonusBox, audioPoStart, audioPoNear, audioPoFar
+#define RUN_CLIPS                                                                                  \
+    audioBackgrond, audioRoadBonus, audioButton, audioTapPlay, audioOpenBox, audioSwipeMove,       \
+        audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider, audioColliderDie, audioSurprise, \
+        audioShowMessage, audioRocket, audioCable, audioTrapoline, audioBrokenGlass,               \
+        audioParReborn, audioParColSkis, audioBonusText, audioEatBonusBox, audioPoStart,           \
+        audioPoNear, audioPoFar
 #define RUN_ICONS listIconItem, listIconBonus, iconHeadStart, iconScoreBooster, iconAvatarNull
 #define PUBLISH(field) Modules::field = field;
 

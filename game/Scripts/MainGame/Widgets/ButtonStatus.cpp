@@ -7,7 +7,8 @@
 
 COMPONENT(ButtonStatus, Component) {
     REQUIRED(myBackground);
-    FIELDS(myText, myIcon, enableColorBackground, disableColorBackground, enableColorText, disableColorText);
+    FIELDS(myText, myIcon, enableColorBackground, disableColorBackground, enableColorText,
+           disableColorText);
     HANDLERS(Enable, Disable);
 }
 
