@@ -56,6 +56,10 @@ void ViewController::HideAllPopups() {
         view.popup->Hide();
 }
 
+bool ViewController::isShown(PopupName popupName) const {
+    return popupNamed(popupName).isActive;
+}
+
 Screen& ViewController::screenNamed(ScreenName name) const {
     const auto found = std::ranges::find(screens, name, &ScreenView::screenName);
     if (found == screens.end())

@@ -37,6 +37,7 @@ public:
     void ShowPopup(PopupName popupName);
     void HidePopup(PopupName popupName);
     void HideAllPopups();
+    bool isShown(PopupName popupName) const;
 
     /// The T on that screen's object, if it has one.
     template <class T>

@@ -5,6 +5,8 @@
 #include "platform/Location.h"
 #include "platform/Settings.h"
 
+#include <sys/utsname.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -65,7 +67,11 @@ SystemLanguage languageOfLocale(std::string_view locale) {
 }
 
 void provideDesktopDevice() {
-    engine::world().provide(std::make_shared<Device>(uniqueId(), languageOfLocale(localeName())));
+    utsname system{};
+    uname(&system);
+    engine::world().provide(std::make_shared<Device>(
+        uniqueId(), languageOfLocale(localeName()), system.nodename, system.machine,
+        fmt::format("{} {}", system.sysname, system.release)));
     engine::world().provide<Location>(std::make_shared<LocationFromSettings>());
 }
 

@@ -1,0 +1,92 @@
+#include "game/GlobalScript/Account.h"
+
+#include "game/GlobalScript/Api/Reply.h"
+#include "game/GlobalScript/GameData.h"
+#include "game/Scripts/Generals/HeroChoice.h"
+#include "game/Scripts/Generals/Player.h"
+#include "game/Scripts/Generals/Save.h"
+#include "game/Scripts/Generals/Wallet.h"
+
+namespace Trevanto {
+namespace {
+
+/// Replies can overtake each other, and a late one must not bring older totals back.
+struct Refreshes {
+    int sent = 0;
+    int newestStored = 0;
+};
+
+void storeTotals(const UserProfile& profile, const Powerups& powerups) {
+    Modules::totalCoin = profile.total_available_coins;
+    Modules::totalKey = Modules::TotalKeysWhileLogin = profile.total_available_keys;
+    Modules::totalShields = Modules::TotalShieldsWhileLogin = powerups.shield;
+    Modules::totalBlaster = powerups.blaster;
+    Modules::isWalletFromServer = true;
+    Modules::SaveCoin();
+    Modules::SaveSkis();
+    Modules::SaveKey();
+}
+
+void storeRefresh(const AutoLoginMainData& data, int number) {
+    int& newest = service<Refreshes>().newestStored;
+    if (number < newest)
+        return;
+    newest = number;
+    storeWallet(data);
+    storeRotatedToken(data);
+}
+
+} // namespace
+
+void refreshWallet(OnRefreshed then, OnReply onFailed) {
+    const int number = ++service<Refreshes>().sent;
+    const auto onAnswer = [=](const std::string& reply) {
+        const auto data = openReply<AutoLoginMainData>(reply);
+        // After a logout, the reply's token would sign the player in again.
+        if (!data || GameData::Token().empty())
+            return onFailed(reply);
+        storeRefresh(*data, number);
+        then(*data);
+    };
+    api().AutoLogin(LoginData::withPushToken(), {&api(), onAnswer}, {&api(), onFailed});
+}
+
+void APIManager::AutoLoginApiDataSet(const std::string& reply) {
+    if (const auto data = openReply<AutoLoginMainData>(reply))
+        storeRefresh(*data, service<Refreshes>().sent);
+}
+
+void storeWallet(const AutoLoginMainData& data) {
+    storeTotals(data.user_profile, data.powerups);
+    Modules::ProfileImage = data.user_profile.profilepic;
+    Modules::isExclusiveAvatarPurchased = data.is_exclusive_avtar_available;
+}
+
+void storeRotatedToken(const AutoLoginMainData& data) {
+    GameData::SetToken(data.tokens.at(0).token);
+}
+
+void storeProfile(const AutoLoginMainData& data) {
+    const UserProfile& profile = data.user_profile;
+    Modules::userID = data._id;
+    Modules::Username = data.username;
+    Modules::loginType = data.login_type;
+    Modules::Email_Id = profile.email;
+    Modules::Mobile_No = profile.mobile_no.number;
+    Modules::CashId = profile.cash_id;
+    Modules::TotalPlayedGame = profile.total_games_played;
+}
+
+void storeRegistration(const LoginDatas& data) {
+    const Users& user = data.users;
+    storeTotals(user.user_profile, user.powerups);
+    Modules::userID = user._id;
+    Modules::Username = user.username;
+    Modules::loginType = user.login_type;
+    Modules::TotalPlayedGame = user.user_profile.total_games_played;
+    Modules::referCode = user.refer_code;
+    Modules::SaveReferCode();
+    GameData::SetToken(data.token);
+}
+
+} // namespace Trevanto

@@ -1,0 +1,125 @@
+#include "game/GlobalScript/Api/APIManager.h"
+
+#include "engine/content/Register.h"
+#include "engine/core/Cipher.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Network.h"
+#include "game/GlobalScript/Api/APIEndPoints.h"
+#include "game/GlobalScript/GameData.h"
+#include "game/UISystem/SingletonBehaviour.h"
+#include "platform/Settings.h"
+
+using namespace engine;
+
+namespace Trevanto {
+namespace {
+
+Cipher payloadCipher() {
+    return Cipher(settings().cipherKey, settings().cipherVector);
+}
+
+HttpRequest signedRequest(std::string method, std::string_view path) {
+    return {.url = APIManager::BaseURL().append(path),
+            .method = std::move(method),
+            .headers = {{"Authorization", "Bearer " + GameData::Token()},
+                        {"user-agent", "Android"},
+                        {"appKey", settings().appKey}}};
+}
+
+HttpRequest jsonRequest(std::string method, std::string_view path) {
+    HttpRequest request = signedRequest(std::move(method), path);
+    request.headers.insert(request.headers.begin(), {"Content-Type", "application/json"});
+    return request;
+}
+
+HttpRequest envelopeRequest(std::string method, std::string_view path, std::string_view body) {
+    HttpRequest request = jsonRequest(std::move(method), path);
+    request.body = Json::object({{"encryptedData", APIManager::EncryptAES(body)}}).dump();
+    return request;
+}
+
+std::vector<FormField> profileForm(const EditProfileData& profile, const std::string& png) {
+    std::vector<FormField> form;
+    for (const auto& [name, value] : {std::pair("username", profile.username),
+                                      {"email", profile.email},
+                                      {"number", profile.number},
+                                      {"cashId", profile.cashId}})
+        if (value)
+            form.push_back({name, *value});
+    if (!png.empty())
+        form.push_back({"image", png, "pic.png", "image/png"});
+    return form;
+}
+
+} // namespace
+
+COMPONENT(APIManager, Component) {}
+
+void APIManager::onCreate() {
+    versionCode = TREVANTO_VERSION;
+    claimInstance(Instance, *this);
+}
+
+std::string APIManager::BaseURL() {
+    return settings().baseURL();
+}
+
+std::string APIManager::EncryptAES(std::string_view text) try {
+    return toBase64(payloadCipher().encrypt(text));
+} catch (const Error& error) {
+    Log::error("Encryption error: {}", error.what());
+    throw;
+}
+
+std::string APIManager::DecryptAES(std::string_view data) try {
+    return payloadCipher().decrypt(fromBase64(data));
+} catch (const Error& error) {
+    Log::error("Decryption error: {}", error.what());
+    throw;
+}
+
+OnReply APIManager::logOnly(std::string words) {
+    return {this, [words = std::move(words)](const std::string&) { Log::info("{}", words); }};
+}
+
+void APIManager::EditProfile(const EditProfileData& profile, const std::string& png,
+                             OnReply onSuccess, OnReply onFailed) {
+    HttpRequest request = signedRequest("Put", APIEndPoints::EditProfile);
+    request.setMultipartForm(profileForm(profile, png));
+    send(Road::Upload, std::move(request), onSuccess, onFailed);
+}
+
+void APIManager::ApiCoroutine(std::string_view path, std::string_view body, OnReply onSuccess,
+                              OnReply onFailed) {
+    send(Road::Post, envelopeRequest("POST", path, body), onSuccess, onFailed);
+}
+
+void APIManager::APICoroutineGet(std::string_view path, OnReply onSuccess, OnReply onFailed) {
+    send(Road::Get, jsonRequest("GET", path), onSuccess, onFailed);
+}
+
+void APIManager::sendDelete(std::string_view path, OnReply onSuccess, OnReply onFailed) {
+    send(Road::Delete, envelopeRequest("DELETE", path, ""), onSuccess, onFailed);
+}
+
+void APIManager::send(Road road, HttpRequest request, OnReply onSuccess, OnReply onFailed) {
+    // Asked now: a callback whose page has gone by the time of the reply was still given.
+    const bool showsSuccess = bool(onSuccess);
+    const bool showsFailure = bool(onFailed);
+    const std::string address = request.url.substr(0, request.url.find('?'));
+    const auto dispatch = [=](const HttpResponse& response) {
+        Log::info("{}: {}", address,
+                  response.ok() ? fmt::to_string(response.status) : response.error);
+        if (response.ok() && showsSuccess) {
+            guarded("APIManager", [&] { reactToSuccess(road, response.body); });
+            onSuccess(response.body);
+        } else if (!response.ok() && showsFailure) {
+            onFailed(response.body);
+            reactToFailure(road, response);
+        }
+    };
+    network().send(std::move(request), {this, dispatch});
+}
+
+} // namespace Trevanto

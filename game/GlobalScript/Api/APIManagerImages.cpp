@@ -1,0 +1,38 @@
+#include "engine/render/Picture.h"
+#include "engine/scene/Network.h"
+#include "engine/ui/Image.h"
+#include "game/GlobalScript/Api/APIManager.h"
+
+namespace Trevanto {
+namespace {
+
+void showPicture(Asset<Sprite> picture, Image& image, Ref<Object> placeholder) {
+    image.sprite = std::move(picture);
+    if (placeholder)
+        placeholder->setActive(false);
+    image.object().setActive(true);
+}
+
+Asset<Sprite> decode(const std::string& bytes) try {
+    return Sprite::fromPicture(engine::Picture::decode(bytes));
+} catch (const engine::Error&) {
+    return nullptr;
+}
+
+} // namespace
+
+void APIManager::DownloadImage(const std::string& url, Ref<Image> image, Ref<Object> placeholder) {
+    if (const auto cached = textureDict.find(url); cached != textureDict.end())
+        return showPicture(cached->second, *image, placeholder);
+    const auto onReply = [=, this](const engine::HttpResponse& response) {
+        if (!response.ok())
+            return Log::error("Error downloading image: {}", response.error);
+        const Asset<Sprite> picture = image ? decode(response.body) : nullptr;
+        if (!picture)
+            return Log::error("Failed to create texture or image is destroyed");
+        showPicture(textureDict[url] = picture, *image, placeholder);
+    };
+    engine::network().send({url}, {this, onReply});
+}
+
+} // namespace Trevanto

@@ -1,0 +1,42 @@
+#include "engine/core/Json.h"
+#include "engine/net/HttpMessage.h"
+#include "game/GlobalScript/Api/APIManager.h"
+#include "game/GlobalScript/Api/Failure.h"
+#include "game/Scripts/Localization/LocalizationManager.h"
+#include "game/UISystem/Popups/GlobalErrorPopup.h"
+#include "game/UISystem/ViewController.h"
+
+using engine::Json;
+
+namespace Trevanto {
+namespace {
+
+constexpr int kHttpNotFound = 404;
+constexpr std::array kServerBusyTexts = {"Server/Glitch", "Server/Breather", "Server/Nap",
+                                         "Server/Coffee"};
+
+} // namespace
+
+void APIManager::reactToSuccess(Road road, const std::string& reply) {
+    const Json json = Json::parseOrNull(reply);
+    const std::string code = json["code"].asText();
+    const bool isSignedOut = json["status"].asText() == "3";
+    if ((road == Road::Post && (code == "404" || code == "400")) ||
+        (road == Road::Get && (code == "404" || isSignedOut)))
+        GlobalErrorPopup::Raise(json["message"].asText());
+    else if (road == Road::Delete && isSignedOut)
+        navigator().ChangeScreen(ScreenName::LoginScreenScreen);
+    else if (road == Road::Upload && isSignedOut)
+        navigator().ChangeScreen(ScreenName::SplashScreen);
+}
+
+void APIManager::reactToFailure(Road road, const engine::HttpResponse& response) {
+    if (response.status == kHttpNotFound && isSessionExpired(response.body))
+        navigator().ShowPopup(PopupName::SessionExpirePopup);
+    else if (road == Road::Delete)
+        GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Server/Failed"));
+    else if (Json::parseOrNull(response.body)["status"].asText() == "failure")
+        GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry(Random::pick(kServerBusyTexts)));
+}
+
+} // namespace Trevanto

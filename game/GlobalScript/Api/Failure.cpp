@@ -1,0 +1,21 @@
+#include "game/GlobalScript/Api/Failure.h"
+
+#include "engine/core/Json.h"
+#include "game/Scripts/Localization/LocalizationManager.h"
+#include "game/UISystem/Popups/GlobalErrorPopup.h"
+#include "game/UISystem/ViewController.h"
+
+namespace Trevanto {
+
+bool isSessionExpired(std::string_view reply) {
+    return engine::Json::parseOrNull(reply)["message"].asText() == "Session expired";
+}
+
+void showFailure(std::string_view reply) {
+    if (isSessionExpired(reply))
+        navigator().ShowPopup(PopupName::SessionExpirePopup);
+    else if (!navigator().isShown(PopupName::GlobalErrorPopup))
+        GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Server/Failed"));
+}
+
+} // namespace Trevanto

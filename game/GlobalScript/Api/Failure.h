@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+namespace Trevanto {
+
+bool isSessionExpired(std::string_view reply);
+
+/// For a step that the player is waiting on. The client says nothing of a lost connection or an
+/// unreadable reply, so this makes sure that some popup is up; one already showing is left alone.
+void showFailure(std::string_view reply);
+
+} // namespace Trevanto

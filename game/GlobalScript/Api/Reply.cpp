@@ -1,0 +1,45 @@
+#include "game/GlobalScript/Api/Reply.h"
+
+#include "engine/core/Log.h"
+#include "game/GlobalScript/Api/APIManager.h"
+
+using namespace engine;
+
+bool EncriptDataReaspoce::isRefusal() const {
+    constexpr int kBadRequest = 400;
+    constexpr int kNotFound = 404;
+    return code == kBadRequest || code == kNotFound;
+}
+
+namespace Trevanto {
+
+std::optional<EncriptDataReaspoce> openEnvelope(std::string_view reply) try {
+    const Json json = Json::parse(reply);
+    if (!json.has("code") && !json.has("data"))
+        throw Error("it is not an envelope");
+    return fromJson<EncriptDataReaspoce>(json);
+} catch (const Error& error) {
+    logUnreadable(error);
+    return std::nullopt;
+}
+
+bool isAccepted(std::string_view reply) {
+    const auto envelope = openEnvelope(reply);
+    return envelope && !envelope->isRefusal();
+}
+
+std::optional<Json> openPayload(std::string_view reply) try {
+    const auto envelope = openEnvelope(reply);
+    if (!envelope || envelope->isRefusal())
+        return std::nullopt;
+    return Json::parse(APIManager::DecryptAES(envelope->data));
+} catch (const Error& error) {
+    logUnreadable(error);
+    return std::nullopt;
+}
+
+void logUnreadable(const Error& error) {
+    Log::warning("A reply is unreadable: {}", error.what());
+}
+
+} // namespace Trevanto

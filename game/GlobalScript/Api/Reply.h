@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Error.h"
+#include "engine/core/JsonRecord.h"
+
+/// The envelope around every reply of the game server.
+struct EncriptDataReaspoce {
+    int code = 0;
+    std::string status;
+    std::string message;
+    std::string data; ///< The payload, encrypted.
+
+    bool isRefusal() const;
+};
+RECORD(EncriptDataReaspoce, code, status, message, data)
+
+namespace Trevanto {
+
+/// Empty when the text is no envelope.
+std::optional<EncriptDataReaspoce> openEnvelope(std::string_view reply);
+
+/// For replies whose payload does not matter: whether the server said yes.
+bool isAccepted(std::string_view reply);
+
+/// Empty when the server refused (code 400 or 404), or the reply or its payload is unreadable.
+std::optional<engine::Json> openPayload(std::string_view reply);
+
+void logUnreadable(const engine::Error& error);
+
+/// The payload as a record, or as a vector of them. Empty when openPayload is, when the payload
+/// does not fit, or when the record has an `isWhole()` that says no. Refusals reach a request's
+/// success callback, so every such callback starts here and treats empty as a failure.
+template <class Payload>
+std::optional<Payload> openReply(std::string_view reply) try {
+    const std::optional<engine::Json> json = openPayload(reply);
+    if (!json)
+        return std::nullopt;
+    auto payload = engine::fromJson<Payload>(*json);
+    if constexpr (requires { payload.isWhole(); })
+        if (!payload.isWhole())
+            return std::nullopt;
+    return payload;
+} catch (const engine::Error& error) {
+    logUnreadable(error);
+    return std::nullopt;
+}
+
+} // namespace Trevanto
