@@ -1,0 +1,103 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Scenery.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Time.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr Rgba kRed{255, 0, 0, 255};
+
+Object& bring(std::string_view name) {
+    return instantiate(service<Library>().loadTemplate(name));
+}
+
+FrameStats drawn() {
+    service<Renderer>().drawUnseen();
+    return service<Renderer>().stats();
+}
+
+Picture fixtureAfter(float seconds) {
+    TestWorld test;
+    service<Display>().size = {180, 320};
+    bring("RoadFixture");
+    bring("Fixture.Figure");
+    test.runSeconds(seconds);
+    EXPECT_FALSE(Window::exists()) << "simulating needs no context";
+    return service<Renderer>().capture();
+}
+
+TEST(Renderer, TheSameMomentGivesTheSameFrame) {
+    const Picture first = fixtureAfter(0.5f);
+    EXPECT_TRUE(first == fixtureAfter(0.5f));
+    EXPECT_FALSE(first == fixtureAfter(0.6f));
+}
+
+TEST(Renderer, ACrowdTakesFewDrawCallsAndWhatIsBehindTakesNone) {
+    TestWorld test;
+    Object& road = bring("RoadFixture");
+    const FrameStats empty = drawn();
+    for (int i = 0; i < 40; ++i)
+        bring("Fixture.Figure").setPosition({0, 0, 5 + i});
+    const FrameStats crowded = drawn();
+    EXPECT_LE(crowded.drawCalls, empty.drawCalls + 4);
+    EXPECT_GT(crowded.triangles, empty.triangles + 20'000);
+
+    road.find("Camera")->setPosition({0, 9, 400});
+    EXPECT_LT(drawn().triangles, 1000) << "the sky alone";
+    EXPECT_EQ(bring("RoadFixture").getBelow<Scenery>()->merged.sections,
+              road.getBelow<Scenery>()->merged.sections);
+}
+
+TEST(Renderer, ThingsAppearWhereTheCameraSaysOnTheDisplayAndInATarget) {
+    TestWorld test;
+    test.declare("<model name='Dot'><sphere radius='2' color='#f00' glow='1'/></model>");
+    Camera& camera = *test.spawn("<object><Camera bend='8 -9'/></object>").get<Camera>();
+    const Vec3 place = test.spawn("<object pos='2 -6 120'><Mesh model='Dot'/></object>").position();
+    const auto colorThere = [&](const Picture& picture) {
+        const Pixels at = camera.worldToScreen(place);
+        return picture.at(at.x, picture.height() - at.y);
+    };
+    EXPECT_EQ(colorThere(service<Renderer>().capture()), kRed);
+
+    const float across = camera.worldToScreen(place).x;
+    service<Display>().size = {540, 1260};
+    EXPECT_NEAR(camera.worldToScreen(place).x, across, 0.01f) << "a taller display shows as much across";
+
+    camera.target = std::make_shared<RenderTarget>(Pixels(300, 300));
+    drawn();
+    EXPECT_EQ(colorThere(camera.target->read()), kRed);
+    camera.layers = LayerMask::parse("all -Default");
+    drawn();
+    EXPECT_NE(colorThere(camera.target->read()), kRed);
+}
+
+TEST(Particles, PlayUntilTheLastOneEndsOnTheirOwnClock) {
+    TestWorld test;
+    Object& effect = test.spawn(R"(<object><Particles burst='5' life='0.5' playOnEnable='false'/>
+        <object><Particles rate='20' duration='0.5' life='0.5' realTime='true' playOnEnable='false'/></object>
+        </object>)");
+    Particles& burst = *effect.get<Particles>();
+    Particles& stream = *effect.child(0).get<Particles>();
+    EXPECT_FALSE(burst.isPlaying());
+    burst.play();
+    Time::setScale(0);
+    test.runSeconds(0.9f);
+    EXPECT_TRUE(stream.isPlaying());
+    test.runSeconds(0.2f);
+    EXPECT_FALSE(stream.isPlaying());
+    EXPECT_TRUE(burst.isPlaying());
+    Time::setScale(1);
+    test.runSeconds(0.6f);
+    EXPECT_FALSE(burst.isPlaying());
+}
+
+} // namespace
