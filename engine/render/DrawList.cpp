@@ -15,7 +15,7 @@ namespace {
 const Material kPlainMaterial;
 
 Instance instanceOf(const Mat4& placement, const Material& material, Color color, Color tint) {
-    return {glm::transpose(placement), toVec4(material.color * color), toVec4(material.tint * tint),
+    return {glm::transpose(placement), channelsOf(material.color * color), channelsOf(material.tint * tint),
             toBytes({material.unlit, material.additive, material.rim, 0})};
 }
 

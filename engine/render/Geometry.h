@@ -8,7 +8,7 @@
 
 namespace engine {
 
-inline Vec4 toVec4(Color color) {
+inline Vec4 channelsOf(Color color) {
     return {color.r, color.g, color.b, color.a};
 }
 

@@ -73,7 +73,7 @@ void Scenery::merge() {
         if (!mesh.model)
             return;
         const Mat4 placement = placementIn(&object(), mesh.object());
-        const Instance instance{glm::transpose(placement), toVec4(mesh.color), toVec4(mesh.tint)};
+        const Instance instance{glm::transpose(placement), channelsOf(mesh.color), channelsOf(mesh.tint)};
         Draft& draft = draftFor(drafts, placement[3].z, mesh.material);
         draft.solid.append(mesh.model->solid(), instance);
         draft.translucent.append(mesh.model->translucent(), instance);

@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "game/Scripts/MainGame/Track/TerrainInformation.h"
+#include "engine/scene/Object.h"
 
 #include <algorithm>
 
@@ -16,12 +16,18 @@ constexpr Vec3 kEye{0, 9, -14};
 constexpr float kPitch = 14;
 constexpr float kFov = 62;
 
+float lengthOf(const Object& chunk) {
+    for (Component& each : chunk.components())
+        if (const FieldInfo* field = each.type().findField("lengthTerrain"))
+            return *static_cast<float*>(field->address(each));
+    return 0;
+}
+
 void layChunks(Studio& studio) {
     float end = 0;
     for (const std::string& name : studio.subjects()) {
         Object& chunk = studio.bring(name);
-        const Ref<TerrainInformation> information = chunk.get<TerrainInformation>();
-        const float length = information ? information->lengthTerrain : 0;
+        const float length = lengthOf(chunk);
         chunk.setPosition({0, 0, end + length / 2});
         end += length;
     }

@@ -99,6 +99,10 @@ Object& Studio::bring(const std::string& name) {
     return copy;
 }
 
+Camera& Studio::camera() const {
+    return *camera_;
+}
+
 void Studio::run(float seconds) {
     for (int frames = roundToInt(seconds * Time::kFramesPerSecond); frames > 0; --frames)
         world_.runFrame(1.0 / Time::kFramesPerSecond);

@@ -23,7 +23,7 @@ public:
     void run(float seconds);
     engine::Picture shoot(const std::string& caption);
 
-    engine::Camera& camera() const { return *camera_; }
+    engine::Camera& camera() const;
 
 private:
     void addCaptionCamera();

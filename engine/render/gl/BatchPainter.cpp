@@ -17,7 +17,7 @@ constexpr float kThinnestFog = 0.01f;
 const Instance kAsItIs;
 
 Vec3 rgb(Color color) {
-    return toVec4(color);
+    return channelsOf(color);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ Instance Particles::appearance(const Particle& particle, const Mat4& space, cons
     }
     const Mat4 facing{eye * Vec4(up.y, -up.x, 0, 0) * half.x, eye * Vec4(up, 0, 0) * half.y, eye[2],
                       place};
-    return {glm::transpose(facing), toVec4(colorAt(particle, lived)), Vec3(1),
+    return {glm::transpose(facing), channelsOf(colorAt(particle, lived)), Vec3(1),
             toBytes({1, additive, 0, 0})};
 }
 

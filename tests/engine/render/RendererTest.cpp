@@ -52,7 +52,7 @@ TEST(Renderer, ACrowdTakesFewDrawCallsAndWhatIsBehindTakesNone) {
     EXPECT_GT(crowded.triangles, empty.triangles + 20'000);
 
     road.find("Camera")->setPosition({0, 9, 400});
-    EXPECT_LT(drawn().triangles, 1000) << "the sky alone";
+    EXPECT_EQ(drawn().drawCalls, 2) << "the sky and its clouds alone";
     EXPECT_EQ(bring("RoadFixture").getBelow<Scenery>()->merged.sections,
               road.getBelow<Scenery>()->merged.sections);
 }

@@ -93,7 +93,7 @@ engine::Vertex Finish::paint(const Corner& corner, const engine::Bounds& bounds)
         shade = shade * mix(kGroundShade, Color(), exposed);
     }
     engine::Vertex vertex{.position = corner.position,
-                          .color = engine::toBytes(toVec4(shade)),
+                          .color = engine::toBytes(channelsOf(shade)),
                           .traits = engine::toBytes({additive ? 1 : glow, additive, rim, tint})};
     vertex.setNormal(corner.normal);
     return vertex;
