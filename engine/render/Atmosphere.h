@@ -8,10 +8,10 @@ namespace engine {
 
 /// One key light, and the light that comes from all around. What faces both gets their sum.
 struct Light {
-    Color key = Color::rgb(0x857350);
-    Vec3 from{-0.45f, 0.75f, -0.5f};     ///< The direction towards the key light.
-    Color fill = Color::rgb(0xa6b0cc);   ///< From above.
-    Color bounce = Color::rgb(0x94879c); ///< From below.
+    Color key = Color::rgb(0x7d7050);
+    Vec3 from{-0.42f, 0.66f, -0.62f};    ///< The direction towards the key light.
+    Color fill = Color::rgb(0xadb8d1);   ///< From above.
+    Color bounce = Color::rgb(0x9e96ad); ///< From below.
     Color rim = Color::rgb(0xfff4dc);
 
     void blendToward(const Light& other, float t);

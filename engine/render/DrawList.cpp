@@ -15,7 +15,8 @@ namespace {
 const Material kPlainMaterial;
 
 Instance instanceOf(const Mat4& placement, const Material& material, Color color, Color tint) {
-    return {glm::transpose(placement), channelsOf(material.color * color), channelsOf(material.tint * tint),
+    return {glm::transpose(placement), channelsOf(material.color * color),
+            channelsOf(material.tint * tint),
             toBytes({material.unlit, material.additive, material.rim, 0})};
 }
 

@@ -73,7 +73,8 @@ void Scenery::merge() {
         if (!mesh.model)
             return;
         const Mat4 placement = placementIn(&object(), mesh.object());
-        const Instance instance{glm::transpose(placement), channelsOf(mesh.color), channelsOf(mesh.tint)};
+        const Instance instance{glm::transpose(placement), channelsOf(mesh.color),
+                                channelsOf(mesh.tint)};
         Draft& draft = draftFor(drafts, placement[3].z, mesh.material);
         draft.solid.append(mesh.model->solid(), instance);
         draft.translucent.append(mesh.model->translucent(), instance);

@@ -20,11 +20,14 @@ void addValue(CLI::App& app, const char* name, Target& target, const char* help)
 
 void addSheetOptions(CLI::App& app, Options& options) {
     app.add_option("--clip", options.clip, "A clip to play on each template");
-    addValue<std::vector<float>>(app, "--times", options.times, "'0 0.2': a tile for each, in seconds");
-    addValue<std::vector<float>>(app, "--turn", options.turns, "'35 180': a tile from each side; 0 sees -z");
+    addValue<std::vector<float>>(app, "--times", options.times,
+                                 "'0 0.2': a tile for each, in seconds");
+    addValue<std::vector<float>>(app, "--turn", options.turns,
+                                 "'35 180': a tile from each side; 0 sees -z");
     app.add_option("--zoom", options.zoom, "Above 1 is closer");
     addValue<engine::Color>(app, "--background", options.background, "'#rrggbb'");
-    addValue<engine::Color>(app, "--tint", options.tint, "'#rrggbb', for the tinted parts of models");
+    addValue<engine::Color>(app, "--tint", options.tint,
+                            "'#rrggbb', for the tinted parts of models");
 }
 
 void addRoadOptions(CLI::App& app, Options& options) {
@@ -42,7 +45,8 @@ void addRoadOptions(CLI::App& app, Options& options) {
 Options Options::parse(int argc, char** argv) {
     Options options;
     CLI::App app("Draws models and templates on a sheet, with their triangle counts.");
-    app.add_option("names", options.names, "Models or templates; a last * matches any ending")->required();
+    app.add_option("names", options.names, "Models or templates; a last * matches any ending")
+        ->required();
     app.add_option("-o,--output", options.output, "The PNG to write");
     app.add_option("--bundle", options.bundle, "An environment's bundle, or 'fixtures'");
     app.add_option("--sky", options.sky, "A sky material, for the background and the light");

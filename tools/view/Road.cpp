@@ -1,8 +1,7 @@
-#include "tools/view/Studio.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
+#include "tools/view/Studio.h"
 
 #include <algorithm>
 
@@ -38,7 +37,8 @@ double medianFrameMilliseconds() {
     for (double& each : times) {
         const auto start = std::chrono::steady_clock::now();
         service<Renderer>().drawUnseen();
-        each = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        each = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                   .count();
     }
     std::ranges::sort(times);
     return times[times.size() / 2];
@@ -68,7 +68,8 @@ std::vector<Picture> shootRoad(const Options& options) {
             fmt::print("at {}: {:.1f} ms\n", stop, medianFrameMilliseconds());
         service<Renderer>().drawUnseen();
         const auto [calls, triangles] = service<Renderer>().stats();
-        tiles.push_back(studio.shoot(fmt::format("at {}  {} calls  {} triangles", stop, calls, triangles)));
+        tiles.push_back(
+            studio.shoot(fmt::format("at {}  {} calls  {} triangles", stop, calls, triangles)));
     }
     return tiles;
 }

@@ -30,7 +30,8 @@ void openLibraries(const std::string& bundle) {
 
 void keepOnlyTheLook(Object& object) {
     for (Component& each : object.components())
-        if (!dynamic_cast<Drawable*>(&each) && !dynamic_cast<ClipRunner*>(&each) && !dynamic_cast<Sky*>(&each))
+        if (!dynamic_cast<Drawable*>(&each) && !dynamic_cast<ClipRunner*>(&each) &&
+            !dynamic_cast<Sky*>(&each))
             each.setEnabled(false);
 }
 

@@ -1,10 +1,9 @@
-#include "tools/view/Studio.h"
-
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
+#include "tools/view/Studio.h"
 
 namespace view {
 namespace {
@@ -34,9 +33,11 @@ Extent measure(Object& subject) {
 }
 
 void aim(Camera& camera, const Extent& extent, float turn, const Options& options) {
-    const Bounds box = extent.bounds.value_or(Bounds{Vec3(-kRadiusOfParticles), Vec3(kRadiusOfParticles)});
+    const Bounds box =
+        extent.bounds.value_or(Bounds{Vec3(-kRadiusOfParticles), Vec3(kRadiusOfParticles)});
     camera.fov = options.fov.value_or(kFov);
-    const float distance = glm::length(box.size()) / 2 / std::tan(glm::radians(camera.fov) / 2) / options.zoom;
+    const float distance =
+        glm::length(box.size()) / 2 / std::tan(glm::radians(camera.fov) / 2) / options.zoom;
     camera.nearClip = distance / 20;
     camera.farClip = distance * 20;
     camera.object().setAngles({options.pitch.value_or(kPitch), turn, 0});

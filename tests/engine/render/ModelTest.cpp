@@ -35,14 +35,16 @@ TEST(Model, ShapesAreClosedAndFaceOutward) {
     TestWorld test;
     Library& library = test.declare(recipes);
     for (const auto& [shape, volume] : cases)
-        EXPECT_NEAR(volumeOf(library.load<Model>(fmt::to_string(volume))->solid()), volume, volume / 100)
+        EXPECT_NEAR(volumeOf(library.load<Model>(fmt::to_string(volume))->solid()), volume,
+                    volume / 100)
             << shape;
 }
 
 TEST(Model, FaultyRecipesNameTheirLine) {
     TestWorld test;
-    for (const char* shape : {"<cube/>", "<box/>", "<box size='1' radius='1'/>", "<box size='1' omit='w'/>",
-                              "<tube points='0 0 0' radius='1'/>", "<letters text='a'/>"})
+    for (const char* shape :
+         {"<cube/>", "<box/>", "<box size='1' radius='1'/>", "<box size='1' omit='w'/>",
+          "<tube points='0 0 0' radius='1'/>", "<letters text='a'/>"})
         EXPECT_THAT([&] { test.declare(fmt::format("<model name='m'>\n{}</model>", shape)); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr("test.xml:2")))
             << shape;
@@ -52,11 +54,13 @@ TEST(Model, RefusesDamagedBytes) {
     TestWorld test;
     const std::vector<Vertex> three(3);
     const std::string sound = Model::bytesOf({three, {0, 1, 2}}, {});
-    const auto load = [](const std::string& bytes) { Model::load({"m", bytes, service<Library>()}); };
+    const auto load = [](const std::string& bytes) {
+        Model::load({"m", bytes, service<Library>()});
+    };
     EXPECT_NO_THROW(load(sound));
     for (const std::string& bytes :
-         {sound.substr(0, 30), Model::bytesOf({three, {0, 1, 3}}, {}), Model::bytesOf({}, {three, {0, 1}}),
-          Model::bytesOf({{{Vec3(NAN)}}, {0, 0, 0}}, {})})
+         {sound.substr(0, 30), Model::bytesOf({three, {0, 1, 3}}, {}),
+          Model::bytesOf({}, {three, {0, 1}}), Model::bytesOf({{{Vec3(NAN)}}, {0, 0, 0}}, {})})
         EXPECT_THROW(load(bytes), Error);
 }
 

@@ -70,7 +70,8 @@ TEST(Renderer, ThingsAppearWhereTheCameraSaysOnTheDisplayAndInATarget) {
 
     const float across = camera.worldToScreen(place).x;
     service<Display>().size = {540, 1260};
-    EXPECT_NEAR(camera.worldToScreen(place).x, across, 0.01f) << "a taller display shows as much across";
+    EXPECT_NEAR(camera.worldToScreen(place).x, across, 0.01f)
+        << "a taller display shows as much across";
 
     camera.target = std::make_shared<RenderTarget>(Pixels(300, 300));
     drawn();

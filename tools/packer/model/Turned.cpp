@@ -71,7 +71,7 @@ void addArc(Profile& profile, Vec2 centre, float radius, Vec2 turns, int steps) 
 }
 
 int quarterSteps(const Part& part) {
-    return std::max(1, (part.sides(kRoundSides) + 1) / 4);
+    return std::max(2, (part.sides(kRoundSides) + 1) / 4);
 }
 
 Vec3 ballSize(const Part& part) {
