@@ -41,6 +41,13 @@ bool holdsPoint(const Object& object, Vec2 point) {
            object.rect().contains(glm::inverse(axes) * (point - Vec2(matrix[3])));
 }
 
+void setLength(Object& object, int axis, float length) {
+    Anchoring anchoring = object.anchoring();
+    const float span = anchoring.max[axis] - anchoring.min[axis];
+    anchoring.extra[axis] = length - (span > 0 && object.parent() ? span * object.parent()->size()[axis] : 0);
+    object.setAnchoring(anchoring);
+}
+
 Rect intersection(const Rect& a, const Rect& b) {
     return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }

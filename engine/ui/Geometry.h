@@ -22,6 +22,8 @@ Vec2 pixelsToCanvas(Vec2 pixel);
 Rect canvasBounds(const Object& object);
 /// Whether the object's rectangle, turned and scaled as it is, holds the canvas point.
 bool holdsPoint(const Object& object, Vec2 point);
+/// Sets the width (axis 0) or the height, and leaves the other as it hangs.
+void setLength(Object& object, int axis, float length);
 
 Rect intersection(const Rect& a, const Rect& b);
 Rect joined(const Rect& a, const Rect& b);

@@ -5,7 +5,7 @@
 namespace engine {
 
 COMPONENT(Graphic, Widget) {
-    FIELDS(color, gradient);
+    FIELDS(color, gradient, shadow, shadowColor);
 }
 
 } // namespace engine

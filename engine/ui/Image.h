@@ -25,6 +25,7 @@ public:
 
     bool catchesPointer() const override { return blocksPointer; }
     bool isOpaque() const override;
+    void paint(Painter& painter) override;
 };
 
 } // namespace engine

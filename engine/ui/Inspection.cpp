@@ -22,7 +22,7 @@ Rect visiblePart(const DisplayList::Entry& entry) {
 std::string labelOf(Object& control) {
     for (const Ref<Text>& text : control.getAllBelow<Text>())
         if (text->isLive() && !text->text.empty())
-            return text->text;
+            return text->plainText();
     return {};
 }
 
@@ -77,8 +77,11 @@ std::vector<TextReport> readableTexts() {
     std::vector<TextReport> reports;
     for (const DisplayList::Entry& entry : service<Ui>().survey().entries()) {
         auto* text = dynamic_cast<Text*>(entry.widget);
-        if (text && !text->text.empty() && text->color.a > 0 && hasArea(visiblePart(entry)))
-            reports.push_back({text->object(), text->text, text->fontSize, false, false});
+        if (!text || text->text.empty() || text->color.a <= 0 || !hasArea(visiblePart(entry)))
+            continue;
+        const TextLayout& layout = text->layout();
+        reports.push_back({text->object(), text->plainText(), layout.fontSize, layout.overflows,
+                           layout.lacksGlyph});
     }
     return reports;
 }

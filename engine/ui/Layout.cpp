@@ -52,13 +52,6 @@ void Layout::put(Object& child, int axis, float distance) {
     child.setAnchoredPosition(position);
 }
 
-void Layout::setLength(Object& object, int axis, float length) {
-    Anchoring anchoring = object.anchoring();
-    const float span = anchoring.max[axis] - anchoring.min[axis];
-    anchoring.extra[axis] = length - (span > 0 ? span * object.parent()->size()[axis] : 0);
-    object.setAnchoring(anchoring);
-}
-
 bool Layout::takesPart(const Object& child) {
     if (!child.isActive() || child.isDoomed())
         return false;

@@ -43,7 +43,6 @@ protected:
     float startOf(int axis, float length) const;
     /// Puts the child's left or top edge that far from this object's.
     static void put(Object& child, int axis, float distance);
-    static void setLength(Object& object, int axis, float length);
 
 private:
     static bool takesPart(const Object& child);

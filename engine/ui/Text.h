@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/content/StringTable.h"
 #include "engine/core/Reflect.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/text/TextLayout.h"
 
 #include <fmt/format.h>
 
@@ -16,7 +18,7 @@ ENUM(TextFit, None, Width, Height)
 class Text : public Graphic {
 public:
     std::string text;
-    std::string key; ///< Of the string table: fills `text`, and again when the language changes.
+    StringKey key; ///< Of the string table: fills `text`, and again when the language changes.
     Asset<Font> font;
     float fontSize = 40;
     float minFontSize = 14;
@@ -29,8 +31,6 @@ public:
     float maxWidth = kCanvasWidth; ///< Where a text that fits its width starts to shrink.
     float outline = 0;             ///< In canvas units; up to a sixth of the font size.
     Color outlineColor{0, 0, 0, 1};
-    Vec2 shadow{0};
-    Color shadowColor{0, 0, 0, 0.5f};
 
     /// Both replace the key, and allocate only for a text longer than any before.
     void setText(std::string_view value);
@@ -41,6 +41,26 @@ public:
         setText({buffer.data(), buffer.size()});
     }
     void setKey(std::string_view value);
+
+    /// Set anew only when something has changed.
+    const TextLayout& layout();
+    /// The point of the rectangle that the layout counts from.
+    Vec2 origin() const;
+    /// As it is read: without tags.
+    std::string plainText() const;
+
+    void onCreate() override { prepare(); }
+    void prepare() override;
+    void arrange() override;
+    void paint(Painter& painter) override;
+
+private:
+    TextFormat currentFormat() const;
+
+    TextLayout layout_;
+    std::string laidOutText_;
+    std::optional<TextFormat> laidOutFormat_;
+    int localeRevision_ = -1;
 };
 
 } // namespace engine

@@ -60,6 +60,8 @@ void TextInput::animate(float seconds) {
     if (!caret)
         return;
     blinkTime_ = std::fmod(blinkTime_ + seconds, kBlinkSeconds);
+    const float end = typed->origin().x - typed->object().rect().min.x + typed->layout().end;
+    caret->setAnchoredPosition({end, 0});
     caret->setActive(hasFocus() && blinkTime_ < kBlinkSeconds / 2);
 }
 

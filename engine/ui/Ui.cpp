@@ -1,11 +1,19 @@
 #include "engine/ui/Ui.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/paint/Painter.h"
 
 namespace engine {
+
+Ui::Ui() : painter_(std::make_unique<Painter>()) {
+    service<Renderer>().setOverlay([this](FrameStats& stats) { painter_->draw(survey(), stats); });
+}
+
+Ui::~Ui() = default;
 
 const DisplayList& Ui::survey() {
     list_.clear();

@@ -8,12 +8,16 @@
 namespace engine {
 
 class Canvas;
+class Painter;
 class TextInput;
 
-/// Runs the pages that show: input at the start of a frame, layout at its end. It needs no
-/// graphics context. The first canvas brings it into being.
+/// Runs the pages that show: input at the start of a frame, layout at its end. Only its
+/// drawing, which is the renderer's overlay, needs a graphics context. The first canvas brings it into being.
 class Ui final : public System {
 public:
+    Ui();
+    ~Ui() override;
+
     Ref<TextInput> focused; ///< The field that has the keyboard.
 
     /// What shows at this moment. Each call overwrites the last one's list.
@@ -31,6 +35,7 @@ private:
     Roster<Canvas> canvases_;
     DisplayList list_;
     PointerRouter router_;
+    std::unique_ptr<Painter> painter_;
 };
 
 } // namespace engine
