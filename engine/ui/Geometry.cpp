@@ -44,7 +44,8 @@ bool holdsPoint(const Object& object, Vec2 point) {
 void setLength(Object& object, int axis, float length) {
     Anchoring anchoring = object.anchoring();
     const float span = anchoring.max[axis] - anchoring.min[axis];
-    anchoring.extra[axis] = length - (span > 0 && object.parent() ? span * object.parent()->size()[axis] : 0);
+    anchoring.extra[axis] =
+        length - (span > 0 && object.parent() ? span * object.parent()->size()[axis] : 0);
     object.setAnchoring(anchoring);
 }
 

@@ -11,7 +11,8 @@ COMPONENT(Image, Graphic) {
 
 bool Image::isOpaque() const {
     const bool isSolid = !sprite || (sprite->isOpaque() && fit != ImageFit::Contain);
-    return isSolid && shadow == Vec2(0) && color.a >= 1 && gradient.a >= 1 && radius <= 0 && fillAmount >= 1;
+    return isSolid && shadow == Vec2(0) && color.a >= 1 && gradient.a >= 1 && radius <= 0 &&
+           fillAmount >= 1;
 }
 
 void Image::paint(Painter& painter) {

@@ -12,7 +12,8 @@ class Painter;
 class TextInput;
 
 /// Runs the pages that show: input at the start of a frame, layout at its end. Only its
-/// drawing, which is the renderer's overlay, needs a graphics context. The first canvas brings it into being.
+/// drawing, which is the renderer's overlay, needs a graphics context. The first canvas brings it
+/// into being.
 class Ui final : public System {
 public:
     Ui();

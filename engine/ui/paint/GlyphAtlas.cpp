@@ -28,9 +28,8 @@ GlyphAtlas::Glyph GlyphAtlas::add(const Face& face, unsigned index) {
     pages_.back().update(field, corner);
     const Vec2 from = Vec2(corner) / float(kPageSize);
     const Vec2 to = Vec2(corner + field.size()) / float(kPageSize);
-    return {&pages_.back(),
-            {area.min - kSpread, area.max + kSpread},
-            {{from.x, to.y}, {to.x, from.y}}};
+    return {
+        &pages_.back(), {area.min - kSpread, area.max + kSpread}, {{from.x, to.y}, {to.x, from.y}}};
 }
 
 Pixels GlyphAtlas::makeRoom(Pixels size) {

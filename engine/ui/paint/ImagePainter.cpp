@@ -149,11 +149,20 @@ bool ImagePainter::fillsRound() const {
 Rect ImagePainter::filled(Rect box) const {
     const Vec2 empty = box.size() * (1 - std::clamp(image_.fillAmount, 0.0f, 1.0f));
     switch (image_.fillFrom) {
-    case ImageFill::Left: box.max.x -= empty.x; break;
-    case ImageFill::Right: box.min.x += empty.x; break;
-    case ImageFill::Bottom: box.max.y -= empty.y; break;
-    case ImageFill::Top: box.min.y += empty.y; break;
-    default: break;
+    case ImageFill::Left:
+        box.max.x -= empty.x;
+        break;
+    case ImageFill::Right:
+        box.min.x += empty.x;
+        break;
+    case ImageFill::Bottom:
+        box.max.y -= empty.y;
+        break;
+    case ImageFill::Top:
+        box.min.y += empty.y;
+        break;
+    default:
+        break;
     }
     return box;
 }

@@ -10,13 +10,13 @@ namespace engine {
 struct Paint {
     Brush brush = Brush::Flat;
     Texture* texture = nullptr;
-    Rect area;                ///< Where the texture's part lies.
-    Rect uv{{0, 1}, {1, 0}};  ///< That part, from the area's lower left to its upper right.
+    Rect area;               ///< Where the texture's part lies.
+    Rect uv{{0, 1}, {1, 0}}; ///< That part, from the area's lower left to its upper right.
     Color color;
-    Color gradient;           ///< Multiplies the colour at the lower edge of `shape`.
-    Rect shape;               ///< The box that the gradient and the round corners follow.
-    float radius = 0;         ///< For a picture.
-    Vec2 edge{0};             ///< For a glyph: coverage is distance * x + y.
+    Color gradient;   ///< Multiplies the colour at the lower edge of `shape`.
+    Rect shape;       ///< The box that the gradient and the round corners follow.
+    float radius = 0; ///< For a picture.
+    Vec2 edge{0};     ///< For a glyph: coverage is distance * x + y.
 };
 
 /// Draws the display list: it gives each widget its turn, and applies the widget's place and

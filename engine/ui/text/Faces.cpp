@@ -56,8 +56,9 @@ bool Faces::choose(std::u32string_view letters, const Font* font, std::vector<Fa
         throw Error("the font {} is not installed", kStandard.file);
     Face* own = font ? open(font->file) : standard;
     // The standard face has the Japanese ideographs only, and a line should not mix two designs.
-    const bool isChinese = std::ranges::any_of(
-        letters, [&](char32_t letter) { return isIdeograph(letter) && !standard->glyphOf(letter); });
+    const bool isChinese = std::ranges::any_of(letters, [&](char32_t letter) {
+        return isIdeograph(letter) && !standard->glyphOf(letter);
+    });
     bool isComplete = true;
     chosen.clear();
     for (size_t i = 0; i < letters.size(); ++i) {

@@ -12,16 +12,17 @@ struct Range {
 };
 
 constexpr Range kIdeographs[] = {{0x3400, 0x9fff}};
+constexpr Range kFlagHalves[] = {{0x1f1e6, 0x1f1ff}};
 constexpr Range kInvisible[] = {{0, 0x1f},        {0x200b, 0x200f}, {0x2028, 0x202e},
                                 {0x2060, 0x2069}, {0xfe00, 0xfe0f}, {0xe0000, 0xe007f}};
 constexpr Range kClinging[] = {{0x300, 0x36f},   {0x200c, 0x200d},   {0x20e3, 0x20e3},
                                {0xfe00, 0xfe0f}, {0x1f3fb, 0x1f3ff}, {0xe0020, 0xe007f}};
-constexpr Range kUnshaped[] = {
-    {0x20, 0x2ff}, {0x400, 0x482}, {0x1e00, 0x1eff}, {0x3000, 0x3029}, {0x3041, 0x3096},
-    {0x30a0, 0xd7a3}, {0xff01, 0xff5e}};
+constexpr Range kUnshaped[] = {{0x20, 0x2ff},    {0x400, 0x482},   {0x1e00, 0x1eff},
+                               {0x3000, 0x3029}, {0x3041, 0x3096}, {0x30a0, 0xd7a3},
+                               {0xff01, 0xff5e}};
 constexpr Range kRightToLeft[] = {{0x590, 0x8ff}, {0xfb1d, 0xfdff}, {0xfe70, 0xfefc}};
-constexpr Range kLetters[] = {{'A', 'Z'}, {'a', 'z'}, {0xc0, 0x1fff}, {0x3040, 0xfdff},
-                              {0xfe70, 0xfefc}};
+constexpr Range kLetters[] = {
+    {'A', 'Z'}, {'a', 'z'}, {0xc0, 0x1fff}, {0x3040, 0xfdff}, {0xfe70, 0xfefc}};
 
 bool isIn(std::span<const Range> ranges, char32_t letter) {
     return std::ranges::any_of(
@@ -32,6 +33,10 @@ bool isIn(std::span<const Range> ranges, char32_t letter) {
 
 bool isIdeograph(char32_t letter) {
     return isIn(kIdeographs, letter);
+}
+
+bool isHalfOfFlag(char32_t letter) {
+    return isIn(kFlagHalves, letter);
 }
 
 bool isInvisible(char32_t letter) {

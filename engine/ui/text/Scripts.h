@@ -9,6 +9,7 @@ namespace engine {
 inline constexpr char32_t kEmojiSelector = 0xfe0f;
 
 bool isIdeograph(char32_t letter);
+bool isHalfOfFlag(char32_t letter);
 /// Line breaks, joiners, selectors and marks of direction.
 bool isInvisible(char32_t letter);
 /// Accents, joiners and modifiers, which must be shaped in the face of the letter before them.

@@ -35,8 +35,8 @@ void shapeFully(std::u32string_view letters, std::span<Face* const> faces, bool 
     for (size_t i = 0; i < letters.size(); ++i)
         raqm_set_freetype_face_range(line.get(), faces[i]->native(), i, 1);
     size_t count = 0;
-    const raqm_glyph_t* shaped = raqm_layout(line.get()) ? raqm_get_glyphs(line.get(), &count)
-                                                         : nullptr;
+    const raqm_glyph_t* shaped =
+        raqm_layout(line.get()) ? raqm_get_glyphs(line.get(), &count) : nullptr;
     for (const raqm_glyph_t& glyph : std::span(shaped, count)) {
         if (isInvisible(letters[glyph.cluster]))
             continue;

@@ -31,6 +31,7 @@ void Typesetter::set(std::string_view text, const TextFormat& format, TextLayout
     isRightToLeft_ = readsRightToLeft(markup_.letters);
     layout.lacksGlyph = !faces_.choose(markup_.letters, format.font, letterFaces_);
     measure();
+    findBreaks();
     layout.fontSize = largestSize(format);
     layout.overflows = !tryToFit(format, layout.fontSize);
     layout.lineCount = int(lines_.size());
@@ -62,9 +63,14 @@ void Typesetter::measure() {
             widthBefore_[first + glyph.letter + 1] += glyph.advance;
     }
     std::partial_sum(widthBefore_.begin(), widthBefore_.end(), widthBefore_.begin());
-    breaks_.resize(letters.size());
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(letters.data()), letters.size(), nullptr,
-                         breaks_.data());
+}
+
+void Typesetter::findBreaks() {
+    // The installed line breaker aborts on the halves of a flag, so it sees plain letters instead.
+    breakerText_.assign(markup_.letters.begin(), markup_.letters.end());
+    std::ranges::replace_if(breakerText_, isHalfOfFlag, 'A');
+    breaks_.resize(breakerText_.size());
+    set_linebreaks_utf32(breakerText_.data(), breakerText_.size(), nullptr, breaks_.data());
 }
 
 float Typesetter::largestSize(const TextFormat& format) {

@@ -24,6 +24,7 @@ private:
 
     void shapeLetters(size_t first, size_t end);
     void measure();
+    void findBreaks();
     float largestSize(const TextFormat& format);
     /// Breaks the lines for that size, and tells whether they fit with no word split.
     bool tryToFit(const TextFormat& format, float size);
@@ -37,6 +38,7 @@ private:
     bool isRightToLeft_ = false;
     std::vector<Face*> letterFaces_;
     std::vector<float> widthBefore_; ///< Of all the letters before each, and then of all.
+    std::vector<unsigned> breakerText_;
     std::vector<char> breaks_;
     std::vector<Line> lines_;
     std::vector<ShapedGlyph> shaped_;
