@@ -67,9 +67,12 @@ void Renderer::drawFrame(bool isSmooth) {
 }
 
 void Renderer::drawCameras() {
+    const bool isCovered = coversDisplay_ && coversDisplay_();
     cameras_.clear();
     service<RenderScene>().cameras.forEach([&](const Camera& each) {
-        cameras_.insert(std::ranges::upper_bound(cameras_, each.depth, {}, &Camera::depth), &each);
+        if (each.target || !isCovered)
+            cameras_.insert(std::ranges::upper_bound(cameras_, each.depth, {}, &Camera::depth),
+                            &each);
     });
     for (const Camera* camera : cameras_) {
         painter_->prepare(camera->view());

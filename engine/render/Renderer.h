@@ -42,7 +42,11 @@ public:
     Renderer();
     ~Renderer();
 
-    void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+    /// `coversDisplay` is asked first in each frame, and spares the cameras that nobody would see.
+    void setOverlay(Overlay overlay, std::function<bool()> coversDisplay) {
+        overlay_ = std::move(overlay);
+        coversDisplay_ = std::move(coversDisplay);
+    }
 
     /// Draws a frame into the window's letterbox, and presents it.
     void draw(Window& window);
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<Window> offscreen_;
     std::unique_ptr<RenderTarget> frame_;
     Overlay overlay_;
+    std::function<bool()> coversDisplay_;
     FrameStats stats_;
     std::unique_ptr<ViewPainter> painter_;
     std::vector<const Camera*> cameras_;

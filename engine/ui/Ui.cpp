@@ -10,7 +10,8 @@
 namespace engine {
 
 Ui::Ui() : painter_(std::make_unique<Painter>()) {
-    service<Renderer>().setOverlay([this](FrameStats& stats) { painter_->draw(survey(), stats); });
+    service<Renderer>().setOverlay([this](FrameStats& stats) { painter_->draw(list_, stats); },
+                                   [this] { return survey().coversDisplay(); });
 }
 
 Ui::~Ui() = default;

@@ -6,6 +6,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,21 @@ TEST(Renderer, ThingsAppearWhereTheCameraSaysOnTheDisplayAndInATarget) {
     camera.layers = LayerMask::parse("all -Default");
     drawn();
     EXPECT_NE(colorThere(camera.target->read()), kRed);
+}
+
+TEST(ModelView, ShowsItsChildrenInThePageAndNowhereElse) {
+    TestWorld test;
+    test.declare("<model name='Dot'><sphere radius='1' color='#f00' glow='1'/></model>");
+    test.spawn("<object pos='0 0 -3'><Camera clear='Color' background='#00f'/></object>");
+    Object& page = test.spawn(R"(<object><Canvas/><object anchor='top left' size='400 400'>
+        <ModelView eye='0 0 -9' target='0 0 0'/><object pos='0 1 0'><Mesh model='Dot'/></object>
+        </object></object>)");
+    test.runFrames();
+    const Picture shown = service<Renderer>().capture();
+    EXPECT_EQ(shown.at(100, 60), kRed);
+    EXPECT_EQ(shown.at(100, 140), Rgba(0, 0, 255, 255));
+    page.get<Canvas>()->setEnabled(false);
+    EXPECT_EQ(drawn().triangles, 0);
 }
 
 TEST(Particles, PlayUntilTheLastOneEndsOnTheirOwnClock) {
