@@ -1,0 +1,174 @@
+#include "engine/core/Strings.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Image.h"
+#include "game/GlobalScript/Account.h"
+#include "game/GlobalScript/GameData.h"
+#include "game/Scripts/Generals/Wallet.h"
+#include "game/UISystem/Popups/GlobalErrorPopup.h"
+#include "platform/Settings.h"
+#include "tests/game/GameTest.h"
+#include "tests/support/SocketPeer.h"
+
+using namespace Trevanto;
+using namespace testing;
+
+namespace {
+
+/// The game at its login screen, with a bare socket for a server.
+struct RestClientTest : GameTest {
+    RestClientTest() {
+        play("until screen LoginScreenScreen");
+        settings().useServer(peer.url());
+        GameData::SetToken("T0K");
+    }
+
+    /// The bytes of the last request, after those in flight have been answered.
+    std::string sent() {
+        driver().runFrames();
+        return peer.requests().back();
+    }
+    OnReply note(std::string what) {
+        return {&api(), [=, this](const std::string&) { called += what; }};
+    }
+    void answerWithPayload(std::string_view payload, int code = 200) {
+        answer = SocketPeer::reply(200, fmt::format(R"({{"code":{},"data":"{}"}})", code,
+                                                    APIManager::EncryptAES(payload)));
+    }
+
+    std::string answer = SocketPeer::reply(200, "{}");
+    SocketPeer peer{[this](const std::string&) { return answer; }};
+    std::string called;
+};
+
+std::string signature() {
+    return "Authorization: Bearer T0K\r\nuser-agent: Android\r\nappKey: " + settings().appKey +
+           "\r\n";
+}
+
+auto isJsonRequest(const std::string& line, const std::string& body) {
+    return AllOf(StartsWith(line + " HTTP/1.1\r\n"),
+                 HasSubstr("\r\nContent-Type: application/json\r\n" + signature()),
+                 EndsWith("\r\n\r\n" + body));
+}
+
+std::string envelopeOf(std::string_view json) {
+    return fmt::format(R"({{"encryptedData":"{}"}})", APIManager::EncryptAES(json));
+}
+
+constexpr std::string_view kWallet =
+    R"({"user_profile":{"total_available_coins":5000000000,"total_available_keys":7},)"
+    R"("powerups":{"shield":"12","blaster":"3"},"tokens":[{"token":"NEW"},{"token":"OLD"}]})";
+
+} // namespace
+
+TEST_F(RestClientTest, EachKindOfRequestHasItsBytes) {
+    api().AutoLogin({.firebase_id = "push"}, {}, {});
+    EXPECT_THAT(
+        sent(),
+        isJsonRequest(
+            "POST /user/auto-login",
+            envelopeOf(
+                R"({"loginType":"","deviceId":"","age":"","googleId":"","email":"","appleId":"",)"
+                R"("firebase_id":"push","deviceDetails":{"deviceName":"","deviceModel":"",)"
+                R"("operatingSystem":"","deviceType":""}})")));
+
+    api().GetLeaderboardData({LeaderbaordType::monthly}, {}, {});
+    EXPECT_THAT(sent(), EndsWith(envelopeOf(R"({"type":"monthly","page":1,"limit":25})")));
+
+    api().GetSearchList("a&b", {}, {});
+    EXPECT_THAT(sent(), isJsonRequest("GET /game/get-userList?search=a%26b", ""));
+
+    api().DeleteAccount({}, {});
+    EXPECT_THAT(sent(), isJsonRequest("DELETE /user/delete-account", envelopeOf("")));
+
+    api().EditProfile({.email = "a@b", .username = "Ada"}, "PNG", {}, {});
+    const std::string upload = sent();
+    const std::string boundary(engine::words(upload.substr(upload.find("boundary=") + 9)).at(0));
+    EXPECT_THAT(upload, AllOf(StartsWith("Put /user/edit-profile HTTP/1.1\r\n"),
+                              HasSubstr(signature() + "Content-Type: multipart/form-data;")));
+    EXPECT_THAT(
+        engine::replaceAll(upload, boundary, "B"),
+        EndsWith("\r\n\r\n--B\r\nContent-Disposition: form-data; name=\"username\"\r\n\r\nAda"
+                 "\r\n--B\r\nContent-Disposition: form-data; name=\"email\"\r\n\r\na@b"
+                 "\r\n--B\r\nContent-Disposition: form-data; name=\"image\"; "
+                 "filename=\"pic.png\"\r\nContent-Type: image/png\r\n\r\nPNG\r\n--B--\r\n"));
+}
+
+TEST_F(RestClientTest, EachKindOfRequestReactsToItsOwnReplies) {
+    using Send = void (APIManager::*)(OnReply, OnReply);
+    constexpr Send kPost = &APIManager::GetSpinData, kGet = &APIManager::GameHistory,
+                   kDelete = &APIManager::DeleteAccount;
+    constexpr const char* kError = "GlobalErrorPopup";
+    const std::tuple<Send, int, const char*, const char*, const char*> cases[] = {
+        {kPost, 200, R"({"code":400,"message":"No"})", kError, "ok"},
+        {kPost, 200, R"({"code":"404"})", kError, "ok"},
+        {kPost, 200, R"({"status":3})", "", "ok"},
+        {kGet, 200, R"({"code":400})", "", "ok"},
+        {kGet, 200, R"({"status":"3"})", kError, "ok"},
+        {kPost, 404, R"({"message":"Session expired","status":"failure"})", "SessionExpirePopup",
+         "failed"},
+        {kGet, 500, R"({"message":"Session expired","status":"failure"})", kError, "failed"},
+        {kPost, 502, "<html>", "", "failed"},
+        {kDelete, 502, "<html>", kError, "failed"}};
+    for (const auto& [send, status, body, popup, callback] : cases) {
+        answer = SocketPeer::reply(status, body);
+        (api().*send)({}, {});
+        EXPECT_EQ(play("wait 0.1; state")["popups"].size(), 0u) << body;
+        (api().*send)(note("ok"), note("failed"));
+        EXPECT_EQ(play("wait 0.1; state")["popups"][0].asText(), popup) << body;
+        EXPECT_EQ(std::exchange(called, ""), callback) << body;
+        navigator().HideAllPopups();
+        play("until popups none");
+    }
+}
+
+TEST_F(RestClientTest, OnlyASoundReplyRefreshesTheWallet) {
+    const auto refresh = [&] {
+        refreshWallet({&api(), [&](const auto&) { called += "ok"; }}, note("failed"));
+        sent();
+        return std::exchange(called, "");
+    };
+    Modules::totalCoin = 1;
+    for (const auto& [payload, code] :
+         {std::pair(kWallet, 400),
+          {"{}", 200},
+          {"null", 200},
+          {kWallet.substr(9), 200},
+          {R"({"powerups":{"shield":"many"},"tokens":[{"token":"NEW"}]})", 200}}) {
+        answerWithPayload(payload, code);
+        EXPECT_EQ(refresh(), "failed") << payload;
+        EXPECT_EQ(Modules::totalCoin, 1);
+        EXPECT_EQ(GameData::Token(), "T0K");
+    }
+
+    answerWithPayload(kWallet);
+    EXPECT_EQ(refresh(), "ok");
+    using namespace Modules;
+    EXPECT_THAT((std::array{totalCoin, totalKey, TotalKeysWhileLogin, totalShields,
+                            TotalShieldsWhileLogin, totalBlaster}),
+                ElementsAre(5'000'000'000, 7, 7, 12, 12, 3));
+    EXPECT_EQ(GameData::Token(), "NEW");
+
+    refreshWallet();
+    GameData::SetToken(""); // The player logs out before the reply.
+    sent();
+    EXPECT_EQ(GameData::Token(), "");
+}
+
+TEST_F(RestClientTest, APictureReplacesItsPlaceholderAndIsFetchedOnce) {
+    Image& image = Object::create("Picture").add<Image>();
+    Object& placeholder = Object::create("Placeholder");
+    api().DownloadImage(peer.url("/a.png"), image, placeholder);
+    EXPECT_THAT(sent(), Not(HasSubstr("Bearer")));
+    EXPECT_TRUE(placeholder.isActive()); // The reply was no picture.
+
+    answer = SocketPeer::reply(200, engine::Picture({3, 2}).toPng());
+    api().DownloadImage(peer.url("/a.png"), image, placeholder);
+    sent();
+    EXPECT_FALSE(placeholder.isActive());
+
+    image.sprite = nullptr;
+    api().DownloadImage(peer.url("/a.png"), image, {});
+    ASSERT_TRUE(image.sprite);
+    EXPECT_EQ(image.sprite->size(), Vec2(3, 2));
+}

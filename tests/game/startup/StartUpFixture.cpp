@@ -1,0 +1,66 @@
+#include "tests/game/startup/StartUpFixture.h"
+
+#include "game/GlobalScript/GameData.h"
+#include "game/Scripts/Event/Inbox/NotificationManager.h"
+#include "game/UISystem/PageNames.h"
+#include "platform/Settings.h"
+#include "tests/support/UntrustedPeer.h"
+
+using namespace engine;
+using namespace testing;
+using server::Fault;
+
+void StartUpFixture::SetUp() {
+    driver();
+    engine::Log::setEnabled(true); // The shell has just switched it off.
+}
+
+void StartUpFixture::TearDown() {
+    const std::lock_guard lock(logMutex_);
+    for (const std::string& secret :
+         {GameData::Token(), NotificationManager::GetFCMToken(), std::string("@example")})
+        EXPECT_TRUE(secret.empty() || log_.find(secret) == log_.npos) << log_;
+}
+
+std::vector<Json> StartUpFixture::sentTo(std::string_view path) {
+    std::vector<Json> bodies;
+    const Json answer = play("requests");
+    for (const Json& request : answer["requests"].items())
+        if (request["path"].asText() == path)
+            bodies.push_back(request["body"]);
+    return bodies;
+}
+
+void StartUpFixture::reloadShell() {
+    play("requests");
+    world().loadScene(kShellScene);
+    driver().runFrames();
+    engine::Log::setEnabled(true);
+}
+
+bool StartUpFixture::hasPopup(std::string_view name) {
+    const Json popups = state()["popups"];
+    return std::ranges::count(popups.items(), Json(name)) > 0;
+}
+
+void StartUpFixture::expectAPopupAtEveryFault(std::string_view path, std::string_view attempt) {
+    server::Server& server = driver().server();
+    const std::string token = GameData::Token();
+    const auto expectAPopup = [&](std::string_view trouble) {
+        play(fmt::format("requests; tap OK; wait 1; {}; wait 1", attempt));
+        EXPECT_TRUE(hasPopup("GlobalErrorPopup")) << trouble;
+        EXPECT_THAT(sentTo(path), SizeIs(1)) << trouble;
+        EXPECT_EQ(GameData::Token(), token) << trouble;
+    };
+    for (const Fault fault : valuesOf<Fault>()) {
+        server.setFault(path, fault);
+        if (fault != Fault::None)
+            expectAPopup(nameOf(fault));
+    }
+    server.setFault(path, Fault::None);
+
+    const UntrustedPeer impostor;
+    settings().useServer(impostor.url());
+    expectAPopup("a bad certificate");
+    settings().useServer(server.address());
+}
