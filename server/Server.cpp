@@ -12,7 +12,10 @@ struct Server::Parts {
           router(services) {
         listener.start(router);
     }
-    ~Parts() { listener.stop(); }
+    ~Parts() {
+        services.isStopping = true;
+        listener.stop();
+    }
 
     Listener listener;
     Services services;

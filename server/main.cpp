@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kDefaultPort = 8470;
+constexpr double kLongestStageSeconds = 3600;
 
 /// Call before any thread starts, so that all of them leave these signals to sigwait.
 sigset_t blockStopSignals() {
@@ -31,6 +32,20 @@ void serve(const engine::Path& dataFolder, int port, const server::Settings& set
     sigwait(&stopSignals, &signal);
 }
 
+void addMatchOptions(CLI::App& options, server::Settings& settings) {
+    const auto addSeconds = [&](const char* name, double& seconds, const char* meaning) {
+        options.add_option(name, seconds, meaning)
+            ->check(CLI::Range(0.0, kLongestStageSeconds))
+            ->capture_default_str();
+    };
+    addSeconds("--race-seconds", settings.match.race, "How long a match lasts");
+    addSeconds("--search-seconds", settings.match.search, "The wait for an opponent");
+    addSeconds("--challenge-seconds", settings.match.challenge, "The wait for a friend's answer");
+    addSeconds("--pairing-seconds", settings.match.pairing, "From pairing to loading");
+    addSeconds("--loading-seconds", settings.match.loading, "The wait for both games to load");
+    options.add_option("--match-environment", settings.matchEnvironment, "Where matches are run");
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -48,6 +63,7 @@ int main(int argc, char** argv) try {
     options.add_flag("--maintenance", settings.maintenance, "Announce maintenance");
     options.add_option("--update", update, "Announce an update")
         ->check(CLI::IsMember({"None", "Optional", "Forced"}));
+    addMatchOptions(options, settings);
     CLI11_PARSE(options, argc, argv);
 
     settings.update = engine::enumNamed<server::Update>(update).value();

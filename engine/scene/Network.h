@@ -51,8 +51,10 @@ public:
     /// Requests go out one at a time, and the next frame waits for their replies: a run then
     /// depends neither on the network's speed nor on the server's threads.
     void setLockstep(bool lockstep) { lockstep_ = lockstep; }
+    bool isLockstep() const { return lockstep_; }
     /// While held, requests go out but no reply is delivered.
     void setHeld(bool held) { held_ = held; }
+    bool isHeld() const { return held_; }
     /// Sees every request that send() is given.
     std::function<void(const HttpRequest&)> observer;
 

@@ -12,6 +12,7 @@
 #include "server/players/Messages.h"
 #include "server/players/Wallets.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -43,6 +44,8 @@ struct Services {
     Wallets wallets;
     Marks marks;
     Messages messages;
+    /// Connections that end from now on were not given up by their players. Read it anywhere.
+    std::atomic<bool> isStopping = false;
 
 private:
     std::mutex mutex_;

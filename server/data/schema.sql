@@ -84,6 +84,13 @@ CREATE TABLE IF NOT EXISTS gift_cards (
     time INTEGER NOT NULL
 );
 
+-- Coins that have left a wallet for a match that is not settled yet.
+CREATE TABLE IF NOT EXISTS stakes (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    fee INTEGER NOT NULL
+);
+
 -- One row for each player of a finished match.
 CREATE TABLE IF NOT EXISTS match_results (
     id INTEGER PRIMARY KEY,

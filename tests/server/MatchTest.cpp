@@ -1,0 +1,249 @@
+#include "engine/net/socket/WebSocket.h"
+#include "tests/server/ServerTest.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/MatchPlayer.h"
+
+namespace server::test {
+namespace {
+
+constexpr int kFee = MatchPlayer::kFee;
+constexpr int kWinnings = MatchPlayer::kPrize - kFee;
+
+enum class Stage { Waiting, Paired, Loading, Countdown, Racing };
+using Gains = std::pair<std::int64_t, std::int64_t>;
+
+/// Ada and Bob on the match service.
+struct MatchTest : ServerTest {
+    MatchTest() { connect(); }
+
+    void connect(const std::string& address) {
+        signIn("bob@example.org");
+        bob.emplace(address, token, userId);
+        signIn("ada@example.org");
+        ada.emplace(address, token, userId);
+        start = coins();
+    }
+    void connect() { connect(server->address()); }
+
+    Gains coins() {
+        return {server->walletOf("ada@example.org").coins,
+                server->walletOf("bob@example.org").coins};
+    }
+    /// What the two have won since they connected.
+    Gains gains() { return {coins().first - start.first, coins().second - start.second}; }
+
+    void pass(double seconds) {
+        clock.advance(std::chrono::duration<double>(seconds));
+        ada->catchUp();
+    }
+
+    void playUntil(Stage stage) {
+        ada->join();
+        if (stage >= Stage::Paired)
+            bob->join();
+        if (stage >= Stage::Loading)
+            pass(settings.match.pairing);
+        if (stage >= Stage::Countdown) {
+            ada->take("loadAssets");
+            ada->ready();
+            bob->ready();
+        }
+        if (stage >= Stage::Racing)
+            pass(4);
+    }
+
+    std::optional<MatchPlayer> ada, bob;
+    Gains start;
+};
+
+TEST_F(MatchTest, AQuickMatchPaysTheTablesPrizeOnce) {
+    const Json first = ada->join({{"winAmount", 1'000'000}})["data"];
+    const Json second = bob->join()["data"];
+    EXPECT_EQ(first["position"].asInt(), 0);
+    EXPECT_EQ(second["position"].asInt(), 1);
+    EXPECT_EQ(second["table"]["gameType"].asText(), "City");
+    EXPECT_EQ(ada->take("playerJoinedRoom")["name"], second["table"]["users"][1]["name"]);
+    EXPECT_EQ(gains(), Gains(-kFee, -kFee));
+
+    pass(settings.match.pairing);
+    EXPECT_EQ(bob->take("loadAssets")["data"]["room"]["users"].size(), 2u);
+    ada->ready();
+    EXPECT_FALSE(ada->hasHeard("gameStarted"));
+    bob->ready();
+    pass(3.5);
+    EXPECT_TRUE(ada->hasHeard("gameStarted"));
+    EXPECT_FALSE(ada->hasHeard("remaining_time"));
+    pass(0.5);
+    EXPECT_EQ(ada->take("remaining_time")["remaining_time"].asInt(), settings.match.race);
+
+    ada->score(120);
+    EXPECT_EQ(bob->take("scoreUpdated")["data"]["users"][0]["points"].asInt(), 120);
+    EXPECT_EQ(bob->score(80)["data"]["users"][1]["points"].asInt(), 80);
+    pass(settings.match.race);
+    const Json ranking = bob->take("gameCompleted")["data"]["rank"];
+    EXPECT_EQ(ranking[0]["rank"].asInt(), 1);
+    EXPECT_EQ(ranking[0]["amount"].asInt(), MatchPlayer::kPrize);
+    EXPECT_EQ(ranking[1]["rank"].asInt(), 2);
+
+    EXPECT_EQ(bob->score(999)["status"].asInt(), 0);
+    bob->leave();
+    restart();
+    EXPECT_EQ(gains(), Gains(kWinnings, -kFee));
+    EXPECT_EQ(get("/game/get-opponentList").data[0]["gameStatus"].asText(), "WIN");
+}
+
+TEST_F(MatchTest, ADrawOrAWaitInVainGivesTheStakesBack) {
+    playUntil(Stage::Racing);
+    pass(settings.match.race);
+    const Json ranking = ada->take("gameCompleted")["data"]["rank"];
+    EXPECT_EQ(ranking[0]["rank"].asInt() * ranking[1]["rank"].asInt(), 1);
+
+    ada->join();
+    bob->join({{"roomFee", 1000}});
+    pass(settings.match.search);
+    EXPECT_EQ(ada->take("gameCompleted")["data"]["rank"], Json::array());
+
+    playUntil(Stage::Loading);
+    ada->ready();
+    pass(settings.match.loading);
+    ada->take("gameAborted");
+    bob->take("gameAborted");
+    bob->ready();
+    bob->take("gameAborted");
+    EXPECT_EQ(gains(), Gains(0, 0));
+}
+
+TEST_F(MatchTest, WhoeverGoesForfeitsOnlyOnceTheRaceHasBegun) {
+    const std::tuple<Stage, const char*, Gains> cases[] = {
+        {Stage::Waiting, nullptr, {0, 0}},
+        {Stage::Paired, "challengeStatus", {0, 0}},
+        {Stage::Loading, "gameAborted", {0, 0}},
+        {Stage::Countdown, "gameCompleted", {-kFee, kWinnings}},
+        {Stage::Racing, "gameCompleted", {-kFee, kWinnings}}};
+    for (const bool saysGoodbye : {true, false})
+        for (const auto& [stage, bobHears, expected] : cases) {
+            connect();
+            playUntil(stage);
+            ada->score(1000);
+            saysGoodbye ? void(ada->leave()) : ada->client.interrupt();
+            if (bobHears)
+                bob->take(bobHears);
+            waitFor("the settlement", [&] { return gains() == expected; });
+        }
+}
+
+TEST_F(MatchTest, AServerThatStopsOrIsKilledGivesTheStakesBack) {
+    playUntil(Stage::Racing);
+    restart();
+    EXPECT_EQ(gains(), Gains(0, 0));
+
+    for (const Stage stage : {Stage::Waiting, Stage::Paired, Stage::Countdown}) {
+        {
+            ChildProcess doomed({ChildProcess::built("trevanto-server"), "--port=0", "--data-dir",
+                                 folder / "data", "--pairing-seconds=0"});
+            const std::string greeting = doomed.readLine();
+            connect(greeting.substr(greeting.find("http")));
+            playUntil(stage);
+        }
+        EXPECT_EQ(gains().first, -kFee);
+        restart();
+        EXPECT_EQ(gains(), Gains(0, 0));
+    }
+}
+
+TEST_F(MatchTest, AChallengeIsForTheInvitedPlayerAlone) {
+    ada->challenge(bob->id);
+    const Json stale = bob->take("challengeInvitation")["roomCode"];
+    bob->client.emit("rejectInvitation",
+                     {Json::object({{"roomCode", stale}, {"opp_id", ada->id}})});
+    ada->take("challengeStatus");
+    EXPECT_EQ(gains(), Gains(0, 0));
+
+    ada->challenge(bob->id);
+    const Json code = bob->take("challengeInvitation")["roomCode"];
+    signIn("eve@example.org");
+    MatchPlayer eve(server->address(), token, userId);
+    EXPECT_EQ(eve.challenge(ada->id, code)["status"].asInt(), 0);
+    EXPECT_EQ(eve.join()["data"]["position"].asInt(), 0);
+    EXPECT_EQ(bob->challenge(ada->id, stale)["status"].asInt(), 0);
+    EXPECT_EQ(bob->challenge(ada->id, code)["data"]["position"].asInt(), 1);
+    EXPECT_EQ(eve.challenge(ada->id)["status"].asInt(), 0) << "she is busy";
+
+    ada->leave();
+    ada->challenge(bob->id);
+    EXPECT_EQ(bob->challenge(ada->id)["data"]["position"].asInt(), 1) << "each asked the other";
+    EXPECT_EQ(gains(), Gains(-kFee, -kFee));
+}
+
+TEST_F(MatchTest, AChallengeReachesAPlayerWithoutASocketByPush) {
+    signIn("eve@example.org");
+    ada->challenge(userId);
+    ada->catchUp();
+    const Json pushes = Json::parse(postForm("/push/poll", {{"token", "push-" + email}}).body);
+    const Json invitation = Json::parse(pushes[0]["data"]["invitation"].asText());
+    EXPECT_EQ(invitation["opp_id"].asText(), ada->id);
+
+    MatchPlayer eve(server->address(), token, userId);
+    EXPECT_EQ(eve.challenge(ada->id, invitation["roomCode"])["data"]["position"].asInt(), 1);
+}
+
+TEST_F(MatchTest, NobodyStakesCoinsThatAreNotTheirs) {
+    SocketProbe stranger(server->address(), "guess", {});
+    EXPECT_EQ(stranger.take("error")["message"].asText(), "Session expired");
+
+    EXPECT_EQ(ada->ask("authenticate", Json::object({{"id", bob->id}}))["status"].asInt(), 0);
+    const Members bad = {{"id", bob->id},   {"roomFee", 100'000}, {"roomFee", 501},
+                         {"roomFee", -500}, {"roomFee", "500"},   {"noOfPlayers", 3}};
+    for (const Json::Member& change : bad)
+        EXPECT_EQ(ada->join({change})["status"], Json(0)) << change.second.dump();
+    for (const std::string& friendId : {ada->id, std::string("nobody")})
+        EXPECT_EQ(ada->challenge(friendId)["status"], Json(0));
+    EXPECT_EQ(gains(), Gains(0, 0));
+
+    ada->join();
+    EXPECT_EQ(ada->join()["data"]["position"].asInt(), 0) << "she must not meet herself";
+    MatchPlayer adaElsewhere(server->address(), token, userId);
+    ada->take("disconnect");
+    EXPECT_EQ(gains(), Gains(0, 0));
+}
+
+TEST_F(MatchTest, MalformedAndOversizedPacketsLeaveARaceAlone) {
+    playUntil(Stage::Racing);
+    for (const char* event : {"joinPublic", "privateChallenge", "onRun", "leaveRoom", "unknown",
+                              "rejectInvitation", "playerReadyState"})
+        for (const Json& junk :
+             {Json(), Json(7), Json::array({1}), Json::object({{"id", bob->id}})})
+            bob->client.emit(event, {junk});
+    bob->score(5);
+
+    signIn("eve@example.org");
+    engine::WebSocket raw(server->address() + "/socket.io/?EIO=4&transport=websocket",
+                          {{"Authorization", "Bearer " + token}});
+    waitFor("the greeting", [&] { return raw.receive().has_value(); });
+    for (const char* text :
+         {"42[\"joinPublic\"]", "", "4", "40", "40", "42", "42[", "431[]", "0{}"})
+        raw.send(text);
+    raw.send(std::string(engine::WebSocketWire::kLargestMessage + 1, '['));
+    waitFor("the server to hang up", [&] { return !raw.receive() && raw.hasEnded(); });
+    EXPECT_EQ(download(server->address() + "/socket.io/?EIO=4&transport=polling").status, 400);
+
+    pass(settings.match.race);
+    EXPECT_EQ(gains(), Gains(-kFee, kWinnings));
+}
+
+/// Needs `npm ci` in tests/peers.
+TEST_F(MatchTest, AClientWrittenByOthersPlaysAMatch) {
+    signIn("eve@example.org");
+    ChildProcess eve({"node", "tests/peers/player.js", server->address(), token, userId, "42"});
+    ASSERT_EQ(eve.readLine(), "joined");
+    ada->join();
+    pass(settings.match.pairing);
+    ada->ready();
+    EXPECT_EQ(ada->take("scoreUpdated")["data"]["users"][0]["points"].asInt(), 42);
+    pass(4);
+    pass(settings.match.race);
+    EXPECT_EQ(Json::parse(eve.readLine())["amount"].asInt(), MatchPlayer::kPrize);
+}
+
+} // namespace
+} // namespace server::test
