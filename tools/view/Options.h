@@ -31,7 +31,7 @@ struct Options {
     std::optional<Vec3> eye;
     std::optional<float> fov;
     Vec2 fog{110, 260};
-    Vec2 bend{3, -5};
+    Vec2 bend{3, -3};
     std::string hero;
     bool isTimed = false;
 
