@@ -69,7 +69,8 @@ void Text::paint(Painter& painter) {
 TextFormat Text::currentFormat() const {
     const Vec2 size = object().size();
     const Vec2 box{fit == TextFit::Width ? maxWidth : size.x, fit == TextFit::Height ? 0 : size.y};
-    return {font.get(), box, align.share, fontSize, minFontSize, lineHeight, wrap, tags};
+    const bool isChinese = service<StringTable>().locale() == Locale::Chinese;
+    return {font.get(), box, align.share, fontSize, minFontSize, lineHeight, wrap, tags, isChinese};
 }
 
 } // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-constexpr int kPageSize = 1024;
+constexpr Pixels kPageSize{1024, 1024};
 constexpr int kSpreadPixels = 11;
 
 const float GlyphAtlas::kSpread = float(kSpreadPixels) / Face::kPixelsPerEm;
@@ -26,17 +26,17 @@ GlyphAtlas::Glyph GlyphAtlas::add(const Face& face, unsigned index) {
     const Picture field = distanceField(picture, kSpreadPixels);
     const Pixels corner = makeRoom(field.size());
     pages_.back().update(field, corner);
-    const Vec2 from = Vec2(corner) / float(kPageSize);
-    const Vec2 to = Vec2(corner + field.size()) / float(kPageSize);
+    const Vec2 from = Vec2(corner) / Vec2(kPageSize);
+    const Vec2 to = Vec2(corner + field.size()) / Vec2(kPageSize);
     return {
         &pages_.back(), {area.min - kSpread, area.max + kSpread}, {{from.x, to.y}, {to.x, from.y}}};
 }
 
 Pixels GlyphAtlas::makeRoom(Pixels size) {
-    if (cursor_.x + size.x > kPageSize)
+    if (cursor_.x + size.x > kPageSize.x)
         cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
-    if (pages_.empty() || cursor_.y + size.y > kPageSize) {
-        pages_.emplace_back(Picture(Pixels(kPageSize)));
+    if (pages_.empty() || cursor_.y + size.y > kPageSize.y) {
+        pages_.emplace_back(Picture(kPageSize));
         cursor_ = {0, 0};
         shelfHeight_ = 0;
     }

@@ -88,7 +88,8 @@ void ImagePainter::paintSliced(Sprite& sprite, float borderScale) {
     // A bar that is partly filled keeps both of its ends, which shrink when they lack room.
     const Rect box = window_;
     const Insets& border = sprite.border();
-    use(sprite, borderScale);
+    // Rounded boxes are many. With few rasters among them, more of them share a draw call.
+    use(sprite, std::exp2(std::ceil(std::log2(borderScale))));
     const Vec2 room = box.size() / glm::max(border.total(), Vec2(1));
     const float scale = std::min(borderScale, smaller(room));
     const Vec2 cuts[] = {box.min, box.min + border.low() * scale, box.max - border.high() * scale,

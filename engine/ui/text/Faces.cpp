@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/text/Scripts.h"
+#include "engine/ui/text/TextLayout.h"
 
 #include <freetype/freetype.h>
 
@@ -11,17 +12,11 @@
 namespace engine {
 namespace {
 
-struct Fallback {
-    std::string_view file;
-    int index = 0;
-    float boldening = 0; ///< Brings a bold face nearer to the standard one's weight.
-};
-
 constexpr std::string_view kFontFolder = "/usr/share/fonts";
-constexpr Fallback kStandard{"Mplus1-Black.otf"};
-constexpr Fallback kEmoji{"NotoColorEmoji.ttf"};
-constexpr Fallback kSimplifiedChinese{"NotoSansCJK-Bold.ttc", 2, 0.016f};
-constexpr Fallback kFallbacks[] = {
+constexpr FaceFile kStandard{"Mplus1-Black.otf"};
+constexpr FaceFile kEmoji{"NotoColorEmoji.ttf"};
+constexpr FaceFile kSimplifiedChinese{"NotoSansCJK-Bold.ttc", 2, 0.022f};
+constexpr FaceFile kFallbacks[] = {
     kStandard,
     {"NotoSans-Bold.ttf", 0, 0.034f},
     {"NotoSansArabic-Bold.ttf", 0, 0.02f},
@@ -50,48 +45,54 @@ Faces::~Faces() {
     FT_Done_FreeType(library_);
 }
 
-bool Faces::choose(std::u32string_view letters, const Font* font, std::vector<Face*>& chosen) {
-    Face* standard = open(kStandard.file);
-    if (!standard)
-        throw Error("the font {} is not installed", kStandard.file);
-    Face* own = font ? open(font->file) : standard;
-    // The standard face has the Japanese ideographs only, and a line should not mix two designs.
-    const bool isChinese = std::ranges::any_of(letters, [&](char32_t letter) {
-        return isIdeograph(letter) && !standard->glyphOf(letter);
-    });
+bool Faces::choose(std::u32string_view letters, const TextFormat& format,
+                   std::vector<Face*>& chosen) {
+    Face* own = format.font ? open({format.font->file}) : &standard();
+    const bool isChinese = format.isChinese || needsChineseFace(letters);
     bool isComplete = true;
     chosen.clear();
     for (size_t i = 0; i < letters.size(); ++i) {
-        const char32_t letter = letters[i];
         Face* preferred = own;
-        if (i > 0 && clingsToPrevious(letter))
+        if (i > 0 && clingsToPrevious(letters[i]))
             preferred = chosen.back();
         else if (letters.substr(i + 1).starts_with(kEmojiSelector))
-            preferred = open(kEmoji.file);
-        else if (isChinese && isIdeograph(letter))
-            preferred = open(kSimplifiedChinese.file, kSimplifiedChinese.index,
-                             kSimplifiedChinese.boldening);
-        Face* face = find(letter, preferred);
+            preferred = open(kEmoji);
+        else if (isChinese && isIdeograph(letters[i]))
+            preferred = open(kSimplifiedChinese);
+        Face* face = find(letters[i], preferred);
         isComplete &= face != nullptr;
-        chosen.push_back(face ? face : standard);
+        chosen.push_back(face ? face : &standard());
     }
     return isComplete;
 }
 
-Face* Faces::open(std::string_view file, int index, float boldening) {
-    if (const auto known = opened_.find(file); known != opened_.end())
+Face& Faces::standard() {
+    Face* face = open(kStandard);
+    if (!face)
+        throw Error("the font {} is not installed", kStandard.file);
+    return *face;
+}
+
+bool Faces::needsChineseFace(std::u32string_view letters) {
+    return std::ranges::any_of(letters, [&](char32_t letter) {
+        return isIdeograph(letter) && !standard().glyphOf(letter);
+    });
+}
+
+Face* Faces::open(const FaceFile& wanted) {
+    if (const auto known = opened_.find(wanted.file); known != opened_.end())
         return known->second.get();
-    std::unique_ptr<Face>& face = opened_[std::string(file)];
-    if (const auto path = installed_.find(file); path != installed_.end())
-        face = std::make_unique<Face>(library_, path->second, index, boldening);
+    std::unique_ptr<Face>& face = opened_[std::string(wanted.file)];
+    if (const auto path = installed_.find(wanted.file); path != installed_.end())
+        face = std::make_unique<Face>(library_, path->second, wanted.index, wanted.boldening);
     return face.get();
 }
 
 Face* Faces::find(char32_t letter, Face* preferred) {
     if (preferred && (isInvisible(letter) || preferred->glyphOf(letter)))
         return preferred;
-    for (const Fallback& each : kFallbacks)
-        if (Face* face = open(each.file, each.index, each.boldening); face && face->glyphOf(letter))
+    for (const FaceFile& each : kFallbacks)
+        if (Face* face = open(each); face && face->glyphOf(letter))
             return face;
     return nullptr;
 }

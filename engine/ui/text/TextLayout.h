@@ -21,6 +21,7 @@ struct TextFormat {
     float lineHeight = 0;
     bool wraps = true;
     bool readsTags = true;
+    bool isChinese = false; ///< Ideographs take their Chinese forms.
 
     bool operator==(const TextFormat&) const = default;
 };

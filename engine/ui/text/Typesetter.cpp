@@ -29,7 +29,7 @@ Typesetter::Typesetter() {
 void Typesetter::set(std::string_view text, const TextFormat& format, TextLayout& layout) {
     markup_.read(text, format.readsTags);
     isRightToLeft_ = readsRightToLeft(markup_.letters);
-    layout.lacksGlyph = !faces_.choose(markup_.letters, format.font, letterFaces_);
+    layout.lacksGlyph = !faces_.choose(markup_.letters, format, letterFaces_);
     measure();
     findBreaks();
     layout.fontSize = largestSize(format);

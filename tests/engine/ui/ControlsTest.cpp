@@ -14,14 +14,16 @@ namespace {
 
 class Controls : public PageTest {
 protected:
-    void countClicks() { the<Button>("Go").onClick.listen(owner(), [this] { ++clicks; }); }
+    void countClicks() {
+        the<Button>("Go").onClick.listen(owner(), [this] { ++clicks; });
+    }
 
     int clicks = 0;
 };
 
 TEST_F(Controls, APressReachesAButtonOnlyWhenNothingIsInItsWay) {
     const std::string go = R"(<pill-button name="Go"/>)";
-    const std::string sheet = R"(<Image/></object>)";
+    const std::string sheet = R"(<Image color="$dim"/></object>)";
     const auto inside = [&](std::string component) {
         return R"(<object size="100" pos="200 0">)" + component +
                R"(<pill-button name="Go" pos="-200 0"/></object>)";

@@ -36,9 +36,9 @@ TEST_F(Drawing, ImagesAreSlicedFilledRoundedAndMasked) {
             <object size="200"><Image sprite="test-frame" radius="100"/></object>
             <object pos="0 -400" size="100"><Mask/><object size="400"><Image color="#f00"/></object></object>)");
     const std::pair<Vec2, Rgba> expected[] = {
-        {{-396, 700}, kRed}, {{-380, 700}, kBlue}, {{50, 360}, kRed},  {{-50, 240}, kRed},
-        {{-50, 360}, kBlack}, {{0, 80}, kBlue},    {{85, 85}, kBlack}, {{40, -400}, kRed},
-        {{60, -400}, kBlack},
+        {{-396, 700}, kRed}, {{-380, 700}, kBlue}, {{50, 360}, kRed},
+        {{-50, 240}, kRed},  {{-50, 360}, kBlack}, {{0, 80}, kBlue},
+        {{85, 85}, kBlack},  {{40, -400}, kRed},   {{60, -400}, kBlack},
     };
     for (const auto& [point, color] : expected)
         EXPECT_EQ(colorAt(point), color) << point.x << ' ' << point.y;

@@ -19,7 +19,8 @@ TEST_F(Layouts, ACanvasIs1080WideAndAsTallAsTheDisplay) {
 }
 
 TEST_F(Layouts, AColumnFitsItsChildrenAndClosesTheGapsOfThoseThatGo) {
-    open(R"(<v-stack name="List" pivot="0.5 1" size="400 0" spacing="10" padding="0 20" align="left" fit="true">
+    open(
+        R"(<v-stack name="List" pivot="0.5 1" size="400 0" spacing="10" padding="0 20" align="left" fit="true">
               <object name="A" size="100 50"/><object name="B" size="100 60"/>
               <object size="900"><LayoutItem ignore="true"/></object>
               <object name="C" anchor="wide" size="-40 70"/>
@@ -55,7 +56,8 @@ TEST_F(Layouts, NestedLayoutsAndWrappedTextSettleInOneFrame) {
 }
 
 TEST_F(Layouts, AChildMayBeAnimatedAndAHiddenPageIsLeftAlone) {
-    open(R"(<h-stack size="200 100" spacing="0"><object name="A" size="100"/><object name="B" size="100"/></h-stack>)");
+    open(
+        R"(<h-stack size="200 100" spacing="0"><object name="A" size="100"/><object name="B" size="100"/></h-stack>)");
     at("A").translate({0, 30, 0});
     test.runFrames();
     EXPECT_EQ(boundsOf("A").center(), Vec2(-50, 30));

@@ -28,8 +28,8 @@ TEST_F(Texts, LinesBreakBetweenWordsAndShrinkRatherThanBeCutOff) {
         bool shrinks;
     };
     const Case cases[] = {
-        {"one two three", {1000, 48}, 1, false},   {"one two three", {200, 200}, 2, false},
-        {"one two three", {200, 40}, 1, true},     {"one\n\ntwo", {1000, 200}, 3, false},
+        {"one two three", {1000, 48}, 1, false},     {"one two three", {200, 200}, 2, false},
+        {"one two three", {200, 40}, 1, true},       {"one\n\ntwo", {1000, 200}, 3, false},
         {"Benachrichtigungen", {200, 200}, 1, true}, {"コインを集めて走ろう", {200, 200}, 2, false},
         {std::string(30, 'W'), {200, 200}, 3, true}, {"", {200, 200}, 1, false},
     };
