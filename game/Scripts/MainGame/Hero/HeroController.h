@@ -6,6 +6,9 @@
 #include "game/Scripts/MainGame/Track/BarrierInformation.h"
 #include "game/Scripts/MainGame/TypeItems.h"
 
+namespace engine {
+struct RayHit;
+}
 class ItemInformation;
 
 /// The hero. It stays at z = 0 and moves only sideways and up and down, while the track comes to
@@ -95,19 +98,22 @@ public:
 
     // HeroPowerUps.cpp
 
+    void UseMagnetInScerectPassage();
+    void RemovePowerItem();
+    void RemoveMagnetItem(bool setAni);
+    void RemoveInvisibilityItem(bool setAni);
+    void RemoveXPointItem();
+    /// Takes off every power-up model, before a revive.
+    void ResetItemUse();
+
+    // HeroBlaster.cpp
+
     Ref<Object> Blaster, firePos;
     Ref<Object> bullet, DreamlandBullet; ///< Templates.
     float buSpeed = 80;
 
     void UseBlaster();
-    void UseMagnetInScerectPassage();
-    void RemovePowerItem();
-    void RemoveMagnetItem(bool setAni);
-    void RemoveInvisibilityItem(bool setAni);
     void RemoveBlaster(bool setAni);
-    void RemoveXPointItem();
-    /// Takes off every power-up model, before a revive.
-    void ResetItemUse();
 
     // HeroBoard.cpp
 
@@ -136,6 +142,7 @@ private:
 
     static constexpr float kFallPush = 7;
     static constexpr float kGroundReach = 5.5f;
+    static constexpr int kBoardLesson = 4; ///< The tutorial step that waits for a double tap.
 
     // HeroController.cpp
     Vec3 position() const { return object().position(); }
@@ -155,12 +162,15 @@ private:
     void MoveHero(bool moveLeft);
     void RunMoveHero();
     void SetDoneMoveLeftRight();
+    void keepForLater(Move move, bool checkMoreMove);
     void AutoControlLast();
 
     // HeroJump.cpp
     void aimJump();
     bool hasRoomForSneakers() const;
     void RunJumpHero();
+    /// One frame of a rise; returns the height reached.
+    float riseToward(float height, float speed);
     void SetFallJumpHero();
     bool keepsHanging();
     void beginFall();
@@ -176,28 +186,36 @@ private:
     void shapeCollider(float scaleY, float pointY);
     bool ResetDown(bool addFore, bool checkDown);
     bool SetFallingAfterAction(bool addFore, bool checkDown);
+    std::optional<engine::RayHit> castRay(Vec3 direction) const;
     bool CheckNearGround(float heightCheck) const;
-    void land(Object& ground);
+    void landIfGrounded();
+    void land();
     void HandleOnTerrain();
 
     // HeroContacts.cpp
     TypeCollider sideOf(const engine::Contact& contact, Ref<BarrierInformation> barrier) const;
+    void meetBarrier(const BarrierInformation& barrier);
     void meetGround(Object& ground);
     void meetSide(Wall wall, const BarrierInformation& barrier);
     void meetFront(const BarrierInformation& barrier);
     void beginWallRun(Wall wall);
     void ColliderObjectSlowSpeed();
+    void stall();
     void UpdateFarEnemy();
 
     // HeroCrash.cpp
+    void bounceOff(Wall wall);
     void GetCollWhenBack();
     void HandleBackHero();
     void RunBackHero();
     void SetDoneBackHero();
     void crashOrLoseBoard(TypeFalling typeDie);
     void RebornSkis();
+    void loseBoard();
     void checkFalls();
+    static void endByFalling();
     float playCrash(TypeFalling typeDie);
+    void standIdle();
 
     // HeroPickups.cpp
     void takePickup(ItemInformation& item);
@@ -215,21 +233,26 @@ private:
     static bool hasSlot(TypeItems kind);
     void addSneakers();
     void addMagnet();
+    void SetAniAddMagnet() { changeRunClip(setMagnetKind(true)); }
+    void SetAniRemoveMagnet() { changeRunClip(setMagnetKind(false)); }
+    void changeRunClip(bool hasKindChanged);
     void addInvisibility();
     void addMultiplier();
-    void showMultiplierGain(int gain);
+    void raiseMultiplier(int gain);
     void UpdateXPoint();
-    void showBlasterButton() const;
-    void playBlasterClip();
-    void putBlasterAway();
-    Routine FireBullet();
     void CheckCeintBlock();
+
+    // HeroBlaster.cpp
+    void showBlasterButton();
+    void playBlasterClip();
+    Routine FireBullet();
 
     // HeroBoard.cpp
     bool CheckAniAllowSkis() const;
     bool canSpendBoard() const;
     void spendBoard();
     void rideBoard();
+    void SetAniRemoveSkis() { changeRunClip(setBoardKind(false)); }
     void UseShieldAfetrComeFromTheScerectPassege();
 
     // HeroFlight.cpp
@@ -237,6 +260,7 @@ private:
     void launch(TypeItems kind, float pointX);
     void SetAniAddRocket();
     void SetAniAddCable();
+    void cruiseAs(TypeAniRun kind);
     void SetAniAddJumper();
     void stopJetpack();
     void stopHoverbike();
@@ -244,6 +268,7 @@ private:
     void SetAniRemoveJumperRocketCable();
     void CreateEffectItemFly(float factor);
     void RemoveEffectItemFly();
+    void setColliderWidth(float width);
 
     // HeroBalloon.cpp
     void takeBalloon(ItemInformation& pickup);
@@ -258,12 +283,15 @@ private:
     // HeroBonusRoad.cpp
     void enterBonusRoad(float pointX);
     void SetAniAddBonus();
+    bool isClimbingToBonus() const;
+    void beginBonusClimb();
     bool waitsForBonusRoad();
     void setHiddenForBonus(bool isHidden);
     void openBonusBox();
     void SetDownBonusRoad(BonusEnd typeAni);
     void CheckEffectBonusDone();
     void dropBackOntoTrack();
+    static void rebuildTrack();
 
     // HeroTutorial.cpp
     void advanceGuide(Move move);
@@ -293,11 +321,12 @@ private:
     Wall wallHit_ = Wall::None; ///< The side that the running bounce-back leads away from.
     bool mesStartBack = false;
     bool doneBackHero = true;
-    float speedBack_ = 0;
+    float speedBack_ = 0, timeBack_ = 0;
     std::vector<Ref<Collider>> listCollCheck;
 
     Ref<Object> skisNow, skisHide, itemCamera;
     Task firing_;
+    std::optional<bool> isBlasterOffered_;
     std::string valueChallenge;
     int indexChallenge = -1;
 

@@ -1,0 +1,160 @@
+// To the bonus road and back. The track is swapped while the transition panel covers the screen.
+
+#include "game/Scripts/MainGame/Hero/HeroController.h"
+
+@inc Animator Body MissionProgress RunEffects Sounds CameraController ShadowFixed RunQueries Clearing TerrainController TerrainInformation EnvironmentManager
+
+namespace {
+
+constexpr float kPanelCheckPeriod = 0.1f;
+
+void openPanel() {
+    Modules::panelBGEffectBonus->setActive(true);
+    Modules::panelBGEffectBonus->get<Animator>()->setTrigger("TriOpen");
+}
+
+bool isScreenCovered() {
+    return Modules::panelBGEffectBonus->get<Animator>()->isInState("BGEffectBonusRoadShow");
+}
+
+void closePanel(const Asset<Sound>& music) {
+    Modules::PlayAudioClipLoop(music, CameraController::instance->object());
+    Modules::panelBGEffectBonus->get<Animator>()->setTrigger("TriClose");
+}
+
+} // namespace
+
+void HeroController::enterBonusRoad(float pointX) {
+    SetLaneFollowItem(pointX);
+    Modules::distanceEnemy = 1;
+    Modules::useBonus = true;
+    Modules::SetAllowHoverbike(false);
+    Modules::statusGame = StatusGame::bonusEffect;
+    Modules::runAffterDownBonus = false;
+    SetAniAddBonus();
+    JumpHero();
+}
+
+void HeroController::SetAniAddBonus() {
+    using enum TypeItems;
+    for (const TypeItems kind : {shield, sneaker, magnet, xpoint})
+        RemoveProgress(kind);
+    RemoveSkisItem(false);
+    RemovePowerItem();
+    RemoveMagnetItem(false);
+    RemoveInvisibilityItem(false);
+    RemoveXPointItem();
+    RemoveCableItem(false);
+    RemoveRocketItem(false);
+    RemoveJumperItem(false);
+    RemoveBlaster(false);
+    typeAniRun = TypeAniRun::runNormal;
+    playOnce(aniRunBonus, TypeAniRun::runBonus);
+}
+
+bool HeroController::isClimbingToBonus() const {
+    return Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad;
+}
+
+void HeroController::beginBonusClimb() {
+    Modules::startBonusRoad = false;
+    openPanel();
+    ChangeAnimationForForestAndCity();
+}
+
+bool HeroController::waitsForBonusRoad() {
+    if (std::exchange(Modules::startBonusRoad, false)) {
+        Modules::statusGame = StatusGame::play;
+        mesStartMove = mesStartBack = false;
+        doneMoveLeftRight = doneBackHero = true;
+        setHiddenForBonus(false);
+        SetAniFalling();
+        CameraController::instance->ResetTimeFollow();
+        return false;
+    }
+    if (!hideMeshBonus && isScreenCovered()) {
+        setHiddenForBonus(true);
+        placeInLane(0, jumpBonusHeight);
+        TerrainController::instance->SetBonusScene();
+        closePanel(Modules::audioRoadBonus);
+    }
+    return true;
+}
+
+void HeroController::setHiddenForBonus(bool isHidden) {
+    hideMeshBonus = isHidden;
+    for (Object& child : object().children())
+        if (isHidden && child.isActive())
+            hiddenForBonus_.push_back(child);
+    for (const Ref<Object>& child : hiddenForBonus_)
+        Run::setShown(child, !isHidden);
+    if (!isHidden)
+        hiddenForBonus_.clear();
+    if (const auto shadow = object().get<ShadowFixed>())
+        shadow->SetActiveShadow(!isHidden);
+}
+
+void HeroController::openBonusBox() {
+    /// Keys, hoverboards, head starts and score boosters: the prize kinds from 1 on.
+    constexpr std::array kAmounts{15, 15, 10, 7};
+    if (!Modules::useBonus)
+        return;
+    Modules::PlayAudioClipFree(Modules::audioEatBonusBox);
+    const int prize = Random::range(0, int(kAmounts.size()));
+    Modules::BonusMissionsChallenge(prize + 1, "", kAmounts[size_t(prize)], Vec3(0));
+    SetDownBonusRoad(BonusEnd::Box);
+}
+
+void HeroController::SetDownBonusRoad(BonusEnd typeAni) {
+    if (EnvironmentManager::isIn(Environment::Underwater))
+        ChangeAnimationForSea();
+    if (Modules::statusGame == StatusGame::bonusEffect)
+        return;
+    overBonusRoad = true;
+    Modules::statusGame = StatusGame::bonusEffect;
+    if (typeAni == BonusEnd::Crashed)
+        playOnce(aniDieBack, TypeAniRun::dieBack);
+    else if (typeAni == BonusEnd::Box)
+        standIdle();
+    else
+        SetAniFalling();
+    openPanel();
+    invoke(&HeroController::CheckEffectBonusDone, kPanelCheckPeriod);
+}
+
+void HeroController::CheckEffectBonusDone() {
+    if (!isScreenCovered()) {
+        invoke(&HeroController::CheckEffectBonusDone, kPanelCheckPeriod);
+        return;
+    }
+    Modules::useBonus = false;
+    Modules::SetAllowHoverbike(true);
+    dropBackOntoTrack();
+    rebuildTrack();
+    closePanel(Modules::audioBackgrond);
+    overBonusRoad = false;
+    Modules::statusGame = StatusGame::play;
+    UseShieldAfetrComeFromTheScerectPassege();
+    takeOff("Magnet");
+}
+
+void HeroController::dropBackOntoTrack() {
+    restoreTrackSpeed();
+    ResetDown(false, false);
+    placeInLane(0, jumpCableHeight);
+    ResetStatus();
+    doneJumpHero = false;
+    checkFalling = true;
+    SetAniFalling();
+    SetRigibodyNormal();
+    AddForceHero(kFallPush);
+    CameraController::instance->ResetTimeFollow();
+}
+
+void HeroController::rebuildTrack() {
+    TerrainController& track = *TerrainController::instance;
+    track.SetNewScene();
+    Modules::runAffterDownBonus = true;
+    Run::setShown(track.shownChunk(track.listShowTerrain.size() - 2).cables, false);
+    clearTrackAround(Vec3(0)); // The hero cannot jump or slide until it has landed.
+}

@@ -1,0 +1,143 @@
+// The timed power-ups that are worn on the ground. Their slots in the bar end them.
+
+#include "game/Scripts/MainGame/Hero/HeroController.h"
+
+@inc Body Physics Text Formatting HeroModels RunEffects Wallet PanelShowUseItem RunLayers RunQueries EnvironmentManager
+
+namespace {
+
+constexpr float kGainSeconds = 0.3f;
+
+/// The timed power-ups, in the order of their icons.
+constexpr std::array kIconOrder{TypeItems::shield,       TypeItems::sneaker, TypeItems::magnet,
+                                TypeItems::jetpack,      TypeItems::xpoint,  TypeItems::hoverbike,
+                                TypeItems::invisibility, TypeItems::blaster};
+
+Ref<PanelShowUseItem> slotOf(TypeItems kind) {
+    for (Object& panel : Modules::containMesItems->children())
+        if (const auto slot = panel.get<PanelShowUseItem>();
+            slot && slot->codeItemNow == kind && !panel.isDoomed())
+            return slot;
+    return {};
+}
+
+} // namespace
+
+Ref<Object> HeroController::wear(Ref<Object> model, const std::string& name) {
+    return Modules::SetModelUseItem(object(), codeBody, model, name, true);
+}
+
+void HeroController::takeOff(const std::string& name) {
+    Modules::RemoveModelUseItem(object(), name);
+}
+
+void HeroController::showSlot(TypeItems kind) {
+    const auto icon = size_t(std::ranges::find(kIconOrder, kind) - kIconOrder.begin());
+    Modules::SetPanelShowItem(kind, Modules::listIconItem.at(icon));
+}
+
+void HeroController::RemoveProgress(TypeItems kind) {
+    if (const auto slot = slotOf(kind))
+        slot->RemovePanel(true);
+}
+
+bool HeroController::hasSlot(TypeItems kind) {
+    return bool(slotOf(kind));
+}
+
+void HeroController::ResetItemUse() {
+    for (const char* name :
+         {"Skis", "ShoeLeft", "ShoeRight", "Magnet", "Rocket", "Parasol", "Cable"})
+        takeOff(name);
+    RemoveInvisibilityItem(false);
+    RemoveBlaster(false);
+    Run::setShown(EffectSkis, false);
+    RemoveXPointItem();
+}
+
+void HeroController::addSneakers() {
+    if (!std::exchange(Modules::usePower, true)) {
+        wear(Modules::itemShoeLeft, "ShoeLeft");
+        wear(Modules::itemShoeRight, "ShoeRight");
+    }
+    showSlot(TypeItems::sneaker);
+}
+
+void HeroController::RemovePowerItem() {
+    Modules::usePower = false;
+    takeOff("ShoeLeft");
+    takeOff("ShoeRight");
+}
+
+void HeroController::addMagnet() {
+    Modules::useMagnet = true;
+    if (!object().find("Magnet"))
+        wear(Modules::itemMagnet, "Magnet");
+    ++Modules::totalMagnetCollected;
+    showSlot(TypeItems::magnet);
+    SetAniAddMagnet();
+}
+
+void HeroController::UseMagnetInScerectPassage() {
+    addMagnet();
+}
+
+void HeroController::RemoveMagnetItem(bool setAni) {
+    Modules::useMagnet = false;
+    takeOff("Magnet");
+    if (setAni)
+        SetAniRemoveMagnet();
+}
+
+void HeroController::changeRunClip(bool hasKindChanged) {
+    if (!hasKindChanged || !Run::isPlaying())
+        return;
+    playRunClip();
+    ResetDown(true, true);
+}
+
+void HeroController::addInvisibility() {
+    if (!std::exchange(Modules::useInvisibility, true))
+        wear(Modules::itemInvisibility, "Invisibility");
+    ++Modules::totalInvisibilityCollected;
+    showSlot(TypeItems::invisibility);
+}
+
+void HeroController::RemoveInvisibilityItem(bool) {
+    Modules::useInvisibility = false;
+    takeOff("Invisibility");
+}
+
+void HeroController::addMultiplier() {
+    if (!std::exchange(Modules::useXPoint, true)) {
+        Modules::numberXpoint = Modules::xPointPlayer;
+        raiseMultiplier(Modules::numberXpoint);
+    }
+    showSlot(TypeItems::xpoint);
+}
+
+void HeroController::raiseMultiplier(int gain) {
+    Modules::xPointPlayer += gain;
+    Modules::ShowPanelEffectAddPoint(gain, Vec3(0), Modules::containEffectAddPoint, kGainSeconds);
+    invoke(&HeroController::UpdateXPoint, kGainSeconds);
+}
+
+void HeroController::RemoveXPointItem() {
+    if (!std::exchange(Modules::useXPoint, false))
+        return;
+    Modules::xPointPlayer -= Modules::numberXpoint;
+    UpdateXPoint();
+}
+
+void HeroController::UpdateXPoint() {
+    Modules::textXPointPlay->setText(fmt::format("x{}", Modules::xPointPlayer));
+}
+
+/// A head start needs open sky.
+void HeroController::CheckCeintBlock() {
+    if (!Run::isPlaying() || Modules::isTutorialPending() || Modules::useBonus)
+        return;
+    const auto ceiling = castRay(engine::kUp);
+    if (!ceiling || ceiling->collider.object().layer != RunLayers::kDefault)
+        Modules::SetAllowHoverbike(!ceiling);
+}
