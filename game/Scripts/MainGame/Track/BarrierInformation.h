@@ -20,7 +20,7 @@ public:
     bool isBogy = false; ///< A neverFall collider that is not climbed.
     Ref<Object> parentBarrier;
 
-    void onStart() override;
+    void onCreate() override;
 
     bool isWall() const { return isWallLeft || isWallRight; }
     /// The obstacle that this is part of, unless it may never be cleared away.

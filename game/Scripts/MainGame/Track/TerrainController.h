@@ -20,7 +20,6 @@ public:
     float distanEffect = 3, speedEffect = 0.25f; ///< The recoil of a crash; its speed is a frame's.
     std::vector<std::string> listOfstaticCodeTerrain;
     std::string sticCodeTerrain;
-    Ref<Object> windEffect;
     Ref<Text> speedTxt;
 
     std::vector<Ref<Object>> listShowTerrain; ///< The shown chunks, in track order.
@@ -51,6 +50,7 @@ private:
     bool isRolling() const;
     void recoil();
     float roll();
+    void rewind(float distance);
     void moveChunks(float distance) const;
     void addScore(float distance) const;
     void showObjectsAfterTutorial() const;
@@ -64,13 +64,14 @@ private:
     int drawStart() const;
     void hideShownChunks();
     void AddNewTerrain(bool handleSafe);
-    void endRewind(bool handleSafe);
+    void endRewind();
     TerrainInformation& chooseChunk();
     std::string drawReplacement(const TerrainInformation& ordered);
     Ref<TerrainInformation> findSpare(const std::string& code) const;
     void lay(TerrainInformation& chunk, bool handleSafe);
 
     // TerrainWeather.cpp: what the shown chunks do to the scene
+    void raiseSurroundings();
     void setWinterLight() const;
     void followWinter() const;
     void followDream() const;
@@ -79,7 +80,8 @@ private:
     int firstShownPosition() const;
     void recordShownCodes();
 
-    int maxShowTerrainFront = 4, maxShowTerrainBack = 4;
+    Ref<Object> surroundings_, windEffect;
+    int maxShowTerrainFront = 4;
     int runFront = 1;       ///< -1 while a bonus road rewinds.
     int runCodeTerrain = 0; ///< The position in the set of the next chunk to lay.
     float oldSpeedGame = 1;

@@ -1,0 +1,11 @@
+#pragma once
+
+@inc Prelude 
+
+/// A placeholder, which hides once the picture that it stands in for has arrived.
+class AutoDisableMe final : public Component {
+public:
+    Ref<Image> imageCheck;
+
+    void onStep() override;
+};

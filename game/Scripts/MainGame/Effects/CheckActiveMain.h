@@ -1,0 +1,10 @@
+#pragma once
+
+@inc Prelude 
+
+/// On the run's container: the chunk pool, which lives outside it, shows and hides with it.
+class CheckActiveMain final : public Component {
+public:
+    void onEnable() override;
+    void onDisable() override;
+};

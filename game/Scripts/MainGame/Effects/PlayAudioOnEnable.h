@@ -1,0 +1,9 @@
+#pragma once
+
+@inc Prelude 
+
+/// Sounds the banner's fanfare each time its object appears.
+class PlayAudioOnEnable final : public Component {
+public:
+    void onEnable() override;
+};

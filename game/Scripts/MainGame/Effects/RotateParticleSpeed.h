@@ -1,0 +1,11 @@
+#pragma once
+
+@inc Prelude 
+
+/// Turns an emitter to suit the shape of the screen.
+class RotateParticleSpeed final : public Component {
+public:
+    float numChange = 15;
+
+    void onFrame() override;
+};

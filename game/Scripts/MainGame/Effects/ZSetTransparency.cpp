@@ -1,0 +1,35 @@
+#include "game/Scripts/MainGame/Effects/ZSetTransparency.h"
+
+@inc Register Material Sky
+
+COMPONENT(ZSetTransparency, Component) {
+    FIELDS(defaultTransparency, fadeDuration);
+}
+
+void ZSetTransparency::onStart() {
+    SetT(defaultTransparency);
+    tempDist = std::abs(toFadeTo.value_or(currentTransparency) - currentTransparency);
+}
+
+void ZSetTransparency::FadeT(float target) {
+    if (std::exchange(toFadeTo, target) != target)
+        tempDist = std::abs(target - currentTransparency);
+}
+
+void ZSetTransparency::SetT(float transparency) {
+    currentTransparency = transparency;
+    object().get<engine::Sky>()->material->color.a = transparency;
+}
+
+bool ZSetTransparency::GetTransparacy() const {
+    constexpr float kFaintest = 0.1f;
+    return currentTransparency > kFaintest;
+}
+
+void ZSetTransparency::onStep() {
+    if (!toFadeTo)
+        return;
+    SetT(moveTowards(currentTransparency, *toFadeTo, tempDist / fadeDuration * Time::kStep));
+    if (currentTransparency == *toFadeTo)
+        toFadeTo.reset();
+}

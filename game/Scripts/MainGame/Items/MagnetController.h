@@ -1,0 +1,13 @@
+#pragma once
+
+@inc NearbyScan
+
+/// Draws coins in. The sneaker and hoverboard kinds take only those that the hero has jumped over.
+class MagnetController final : public NearbyScan {
+public:
+    float speedMove = 0.1f; ///< For each fixed step.
+    float radiusEnd = 0.1f;
+
+private:
+    void workOn(Object& near) override;
+};

@@ -1,0 +1,29 @@
+#include "game/Scripts/MainGame/Items/MoveToMagnet.h"
+
+@inc Collider Coins HighItemsController ItemInformation RunQueries
+
+void MoveToMagnet::flyTo(Object& magnet, float speed, float arrival) {
+    myMagnet = magnet;
+    speedMove = speed;
+    radiusEnd = arrival;
+    place_ = object().position();
+    object().get<Collider>()->setEnabled(false);
+}
+
+void MoveToMagnet::onLateFrame() {
+    if (!myMagnet || Run::isOver())
+        return object().setActive(false);
+    place_ = moveTowards(place_, myMagnet->position(), speedMove * Run::stepsThisFrame());
+    object().setPosition(place_);
+    if (glm::distance(place_, myMagnet->position()) > radiusEnd)
+        return;
+    HighItemsController::shared().PlayEffectEatCoins(place_);
+    addCoins(1);
+    object().setActive(false);
+}
+
+void MoveToMagnet::onDisable() {
+    object().get<Collider>()->setEnabled(true);
+    object().get<ItemInformation>()->ResetItem();
+    destroy();
+}

@@ -1,0 +1,14 @@
+#include "game/Scripts/MainGame/Items/invisibilityController.h"
+
+@inc Register BarrierController BarrierInformation
+
+COMPONENT(invisibilityController, NearbyScan) {}
+
+void invisibilityController::workOn(Object& near) {
+    const auto part = near.get<BarrierInformation>();
+    const auto barrier = part ? part->removableBarrier() : nullptr;
+    if (barrier && barrier->IsBuilding)
+        barrier->ResetBarrier();
+    else if (barrier)
+        barrier->clearAway();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+@inc NearbyScan
+
+/// On the invisibility model: obstacles melt away around it, but buildings only stop.
+class invisibilityController final : public NearbyScan {
+private:
+    void workOn(Object& near) override;
+};

@@ -1,0 +1,20 @@
+#include "game/Scripts/MainGame/Props/FalliingObjectM.h"
+
+@inc Register Mesh
+
+COMPONENT(FalliingObjectM, FalliingObject) {}
+
+FalliingObjectM::FalliingObjectM() {
+    activationRange = 185;
+    fallSpeed = 80;
+    fallSpeed1 = 85;
+    fallSpeed2 = 90;
+    lastPos = 5;
+}
+
+void FalliingObjectM::showFalling(bool isShown) {
+    object().forEachInTree([&](Object& each) {
+        if (const auto mesh = each.get<Mesh>())
+            mesh->setEnabled(isShown);
+    });
+}

@@ -1,0 +1,31 @@
+#include "game/Scripts/MainGame/Track/Clearing.h"
+
+@inc Physics RunState ItemInformation BarrierController BarrierInformation
+
+namespace {
+
+void clearObstacle(Collider& collider) {
+    if (const auto part = collider.object().get<BarrierInformation>())
+        if (const auto barrier = part->removableBarrier())
+            barrier->clearAway();
+}
+
+void clearPickup(Collider& collider) {
+    using enum TypeItems;
+    const auto item = collider.object().get<ItemInformation>();
+    if (item && item->typeItem != nextGate && item->typeItem != startTunner &&
+        item->typeItem != endTunner)
+        item->clearAway();
+}
+
+} // namespace
+
+void clearObstaclesAround(Vec3 center, float radius) {
+    engine::physics().overlapSphere(center, radius, {}, clearObstacle);
+}
+
+void clearTrackAround(Vec3 hero) {
+    const float radius = Modules::rangeReborn * Modules::speedGame;
+    clearObstaclesAround(hero, radius);
+    engine::physics().overlapSphere(hero, radius, {}, clearPickup);
+}
