@@ -1,6 +1,9 @@
 #pragma once
 
-@inc Match PowerUps RunState SceneRefs
+#include "game/Scripts/Generals/Match.h"
+#include "game/Scripts/Generals/PowerUps.h"
+#include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/Generals/SceneRefs.h"
 
 /// Questions about the run that the hero, the track and its objects all ask.
 namespace Run {

@@ -1,6 +1,9 @@
 #include "game/Scripts/MainGame/Camera/CameraController.h"
 
-@inc Animator Register HeroController RunQueries
+#include "engine/animation/Animator.h"
+#include "engine/content/Register.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/RunQueries.h"
 
 COMPONENT(CameraController, Component) {
     FIELDS(timeFollow, originPoint, originAngle, heightBasic, heightUnder, numConver,

@@ -1,6 +1,10 @@
 #include "game/Scripts/MainGame/Chaser/EnemyController.h"
 
-@inc AnimationPlayer Register Sounds HeroController RunQueries
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/content/Register.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/RunQueries.h"
 
 COMPONENT(EnemyController, Component) {
     FIELDS(aniEnemy, aniRun, aniJump, aniFall, aniStan, aniAttack, aniIdleStart, numEditSpeed,
@@ -59,7 +63,8 @@ void EnemyController::CallAniNew(const Asset<AnimationClip>& aniClip, bool loopA
 
 void EnemyController::playClipOf(StatusHero status) {
     if (status == StatusHero::run)
-        CallAniNew(aniRun, true, std::min(numEditSpeed + Modules::moreSpeedAni, Modules::maxSpeedAni));
+        CallAniNew(aniRun, true,
+                   std::min(numEditSpeed + Modules::moreSpeedAni, Modules::maxSpeedAni));
     else if (status == StatusHero::jump || status == StatusHero::fall)
         CallAniNew(status == StatusHero::jump ? aniJump : aniFall, false, numEditSpeed);
 }
@@ -107,7 +112,8 @@ void EnemyController::copyHero() {
     // It stays off the bonus road, and is back at its station afterwards.
     if (std::exchange(wasOnBonusRoad_, Modules::useBonus) != Modules::useBonus && !isFar())
         ShowMesh();
-    const bool isNew = Run::isPlaying() && std::exchange(mesRunAniOld, mesRunAniNow) != mesRunAniNow;
+    const bool isNew =
+        Run::isPlaying() && std::exchange(mesRunAniOld, mesRunAniNow) != mesRunAniNow;
     const bool hasEnded = aniEnemy && !aniEnemy->isPlaying() && mesRunAniNow != StatusHero::fall;
     if (isNew || hasEnded)
         playClipOf(mesRunAniNow);

@@ -1,6 +1,7 @@
 #pragma once
 
-@inc Prelude HeroStates
+#include "game/Prelude.h"
+#include "game/Scripts/MainGame/Hero/HeroStates.h"
 
 class HeroController;
 

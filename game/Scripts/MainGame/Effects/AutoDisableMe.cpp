@@ -1,6 +1,7 @@
 #include "game/Scripts/MainGame/Effects/AutoDisableMe.h"
 
-@inc Register Image
+#include "engine/content/Register.h"
+#include "engine/ui/Image.h"
 
 COMPONENT(AutoDisableMe, Component) {
     REQUIRED(imageCheck);

@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 /// A placeholder, which hides once the picture that it stands in for has arrived.
 class AutoDisableMe final : public Component {

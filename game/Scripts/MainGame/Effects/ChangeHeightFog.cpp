@@ -1,6 +1,11 @@
 #include "game/Scripts/MainGame/Effects/ChangeHeightFog.h"
 
-@inc Register Camera Material RunState SceneRefs EnvironmentManager
+#include "engine/content/Register.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/Generals/SceneRefs.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 COMPONENT(ChangeHeightFog, Component) {
     FIELDS(maxHeight, fogOrigin, fogMinValue, matBGFakeCity, colorOrigin, ColorSea);

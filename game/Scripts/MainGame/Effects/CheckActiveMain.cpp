@@ -1,6 +1,7 @@
 #include "game/Scripts/MainGame/Effects/CheckActiveMain.h"
 
-@inc Register RunQueries
+#include "engine/content/Register.h"
+#include "game/Scripts/MainGame/RunQueries.h"
 
 COMPONENT(CheckActiveMain, Component) {}
 

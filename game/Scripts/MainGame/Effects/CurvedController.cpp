@@ -1,6 +1,9 @@
 #include "game/Scripts/MainGame/Effects/CurvedController.h"
 
-@inc Register Camera Options RunQueries
+#include "engine/content/Register.h"
+#include "engine/render/Camera.h"
+#include "game/Scripts/Generals/Options.h"
+#include "game/Scripts/MainGame/RunQueries.h"
 
 COMPONENT(CurvedController, Component) {
     REQUIRED(myCurved);

@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 /// Sways the bend of the world slowly while the run is on, so that the road winds out of sight.
 class CurvedController final : public Component {

@@ -1,6 +1,7 @@
 #include "game/Scripts/MainGame/Effects/PlayAudioOnEnable.h"
 
-@inc Register Sounds
+#include "engine/content/Register.h"
+#include "game/Scripts/Generals/Sounds.h"
 
 COMPONENT(PlayAudioOnEnable, Component) {}
 

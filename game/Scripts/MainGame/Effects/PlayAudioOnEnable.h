@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 /// Sounds the banner's fanfare each time its object appears.
 class PlayAudioOnEnable final : public Component {

@@ -1,6 +1,9 @@
 #include "game/Scripts/MainGame/Effects/PlayParticle.h"
 
-@inc Register Sound Particles Sounds
+#include "engine/audio/Sound.h"
+#include "engine/content/Register.h"
+#include "engine/render/Particles.h"
+#include "game/Scripts/Generals/Sounds.h"
 
 COMPONENT(PlayParticle, Component) {
     FIELDS(audioPlay);

@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 /// A pooled effect: a sound, and the emitters on this object's children.
 class PlayParticle final : public Component {

@@ -1,6 +1,7 @@
 #include "game/Scripts/MainGame/Effects/RotateParticleSpeed.h"
 
-@inc Register Input
+#include "engine/content/Register.h"
+#include "engine/scene/Input.h"
 
 COMPONENT(RotateParticleSpeed, Component) {
     FIELDS(numChange);

@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 /// Turns an emitter to suit the shape of the screen.
 class RotateParticleSpeed final : public Component {

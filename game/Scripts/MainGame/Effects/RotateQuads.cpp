@@ -1,6 +1,6 @@
 #include "game/Scripts/MainGame/Effects/RotateQuads.h"
 
-@inc Register
+#include "engine/content/Register.h"
 
 COMPONENT(RotateQuads, Component) {
     FIELDS(speedRotate);

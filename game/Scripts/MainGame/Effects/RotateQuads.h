@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 /// Turns about z for ever.
 class RotateQuads final : public Component {

@@ -1,6 +1,10 @@
 #include "game/Scripts/MainGame/Effects/RotateSkyBox.h"
 
-@inc Register Material Sky Options EnvironmentManager
+#include "engine/content/Register.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sky.h"
+#include "game/Scripts/Generals/Options.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 COMPONENT(RotateSkyBox, Component) {
     REQUIRED(DreamSky);

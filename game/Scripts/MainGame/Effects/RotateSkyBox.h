@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 namespace engine {
 class Sky;

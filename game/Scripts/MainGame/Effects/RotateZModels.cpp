@@ -1,6 +1,6 @@
 #include "game/Scripts/MainGame/Effects/RotateZModels.h"
 
-@inc Register
+#include "engine/content/Register.h"
 
 COMPONENT(RotateZModels, Component) {
     FIELDS(speedRotate, startStatus, originAngle);

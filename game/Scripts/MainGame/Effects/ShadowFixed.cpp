@@ -1,6 +1,8 @@
 #include "game/Scripts/MainGame/Effects/ShadowFixed.h"
 
-@inc Register Physics RunQueries
+#include "engine/content/Register.h"
+#include "engine/physics/Physics.h"
+#include "game/Scripts/MainGame/RunQueries.h"
 
 COMPONENT(ShadowFixed, Component) {
     REQUIRED(pointRaycast, shadowShow);

@@ -1,6 +1,8 @@
 #include "game/Scripts/MainGame/Effects/ZSetTransparency.h"
 
-@inc Register Material Sky
+#include "engine/content/Register.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sky.h"
 
 COMPONENT(ZSetTransparency, Component) {
     FIELDS(defaultTransparency, fadeDuration);

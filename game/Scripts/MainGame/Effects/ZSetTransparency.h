@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 /// Fades its object's Sky, the day, over the night sky that lies below it.
 class ZSetTransparency final : public Component {

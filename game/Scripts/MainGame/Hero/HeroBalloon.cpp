@@ -1,8 +1,16 @@
 // The balloon: up into the fog, and down onto a new stretch of track.
 
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "game/Scripts/Generals/HeroModels.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
+#include "game/Scripts/MainGame/Effects/ChangeHeightFog.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
-
-@inc Body Collider HeroModels CameraController ChangeHeightFog HighItemsController ItemInformation RunQueries Clearing TerrainController
+#include "game/Scripts/MainGame/Items/HighItemsController.h"
+#include "game/Scripts/MainGame/Items/ItemInformation.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MainGame/Track/Clearing.h"
+#include "game/Scripts/MainGame/Track/TerrainController.h"
 
 namespace {
 

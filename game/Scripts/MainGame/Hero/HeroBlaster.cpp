@@ -1,15 +1,18 @@
 // The blaster, which a button fires.
 
+#include "engine/physics/Body.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Generals/Formatting.h"
+#include "game/Scripts/Generals/RunEffects.h"
+#include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
-@inc Body Text Formatting RunEffects Wallet RunQueries EnvironmentManager
-
-void HeroController::showBlasterButton() {
+void HeroController::showBlasterButton() const {
     const bool isOffered = Run::isPlaying() && !Modules::useTrampoline && !fallingAfterTrampoline &&
                            !Modules::useBonus && !Modules::isMultiPlayer &&
                            Modules::totalBlaster > 0 && !Modules::isTutorialPending();
-    if (std::exchange(isBlasterOffered_, isOffered) == isOffered)
-        return;
     if (isOffered)
         Modules::ShowBlaster();
     else

@@ -1,8 +1,12 @@
 // The hoverboard, which a double tap puts on.
 
+#include "game/Scripts/Generals/HeroChoice.h"
+#include "game/Scripts/Generals/Save.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
-
-@inc HeroChoice Save Sounds Wallet SkisController RunQueries
+#include "game/Scripts/MainGame/Hero/SkisController.h"
+#include "game/Scripts/MainGame/RunQueries.h"
 
 namespace {
 

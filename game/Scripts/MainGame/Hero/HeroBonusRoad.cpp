@@ -1,8 +1,17 @@
 // To the bonus road and back. The track is swapped while the transition panel covers the screen.
 
+#include "engine/animation/Animator.h"
+#include "engine/physics/Body.h"
+#include "game/Scripts/Generals/RunEffects.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
+#include "game/Scripts/MainGame/Effects/ShadowFixed.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
-
-@inc Animator Body MissionProgress RunEffects Sounds CameraController ShadowFixed RunQueries Clearing TerrainController TerrainInformation EnvironmentManager
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MainGame/Track/Clearing.h"
+#include "game/Scripts/MainGame/Track/TerrainController.h"
+#include "game/Scripts/MainGame/Track/TerrainInformation.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 namespace {
 
@@ -95,13 +104,9 @@ void HeroController::setHiddenForBonus(bool isHidden) {
 }
 
 void HeroController::openBonusBox() {
-    /// Keys, hoverboards, head starts and score boosters: the prize kinds from 1 on.
-    constexpr std::array kAmounts{15, 15, 10, 7};
     if (!Modules::useBonus)
         return;
     Modules::PlayAudioClipFree(Modules::audioEatBonusBox);
-    const int prize = Random::range(0, int(kAmounts.size()));
-    Modules::BonusMissionsChallenge(prize + 1, "", kAmounts[size_t(prize)], Vec3(0));
     SetDownBonusRoad(BonusEnd::Box);
 }
 

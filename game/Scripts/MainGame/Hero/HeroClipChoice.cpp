@@ -1,8 +1,8 @@
 // Which clip goes with each way of running.
 
+#include "game/Scripts/Generals/PowerUps.h"
+#include "game/Scripts/Generals/RunState.h"
 #include "game/Scripts/MainGame/Hero/HeroClips.h"
-
-@inc PowerUps RunState
 
 using enum TypeAniRun;
 
@@ -60,15 +60,24 @@ void HeroClips::playSideClip(bool toLeft) {
     const auto side = [&](const auto& left, const auto& right) { return toLeft ? left : right; };
     const Clip chosen = [&]() -> Clip {
         switch (typeAniRun) {
-        case runNormal: return side(aniLeftNormal, aniRightNormal);
-        case runMagnet: return side(aniLeftMagnet, aniRightMagnet);
-        case runSkis: return side(aniLeftSkis, aniRightSkis);
-        case runSkisMagnet: return side(aniLeftSkisMagnet, aniRightSkisMagnet);
-        case runRocket: return side(aniLeftRocket, aniRightRocket);
-        case runRocketMagnet: return side(aniLeftRocketMagnet, aniRightRocketMagnet);
-        case runCable: return anyOf(side(aniLeftCable, aniRightCable));
-        case runCableMagnet: return anyOf(side(aniLeftCableMagnet, aniRightCableMagnet));
-        default: return nullptr;
+        case runNormal:
+            return side(aniLeftNormal, aniRightNormal);
+        case runMagnet:
+            return side(aniLeftMagnet, aniRightMagnet);
+        case runSkis:
+            return side(aniLeftSkis, aniRightSkis);
+        case runSkisMagnet:
+            return side(aniLeftSkisMagnet, aniRightSkisMagnet);
+        case runRocket:
+            return side(aniLeftRocket, aniRightRocket);
+        case runRocketMagnet:
+            return side(aniLeftRocketMagnet, aniRightRocketMagnet);
+        case runCable:
+            return anyOf(side(aniLeftCable, aniRightCable));
+        case runCableMagnet:
+            return anyOf(side(aniLeftCableMagnet, aniRightCableMagnet));
+        default:
+            return nullptr;
         }
     }();
     playOnce(chosen, kindAfter(side(moveNormalLeft, moveNormalRight), rowOf(typeAniRun)),

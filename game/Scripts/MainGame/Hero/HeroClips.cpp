@@ -1,6 +1,8 @@
 #include "game/Scripts/MainGame/Hero/HeroClips.h"
 
-@inc AnimationPlayer Register RunQueries
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/content/Register.h"
+#include "game/Scripts/MainGame/RunQueries.h"
 
 COMPONENT(HeroClips, HeroLook) {
     FIELDS(aniHero, numSpeedAni, seaWaterParticle);

@@ -1,8 +1,13 @@
 // What the hero makes of the things it meets.
 
+#include "engine/physics/Collider.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
-
-@inc Collider Sounds CameraController PlaySparksSkis ItemInformation RunQueries TerrainController
+#include "game/Scripts/MainGame/Hero/PlaySparksSkis.h"
+#include "game/Scripts/MainGame/Items/ItemInformation.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MainGame/Track/TerrainController.h"
 
 namespace {
 
@@ -71,11 +76,16 @@ void HeroController::meetBarrier(const BarrierInformation& barrier) {
     if (isRamp)
         climbRamp();
     switch (typeCollider) {
-    case TypeCollider::left: return meetSide(Wall::Left, barrier);
-    case TypeCollider::right: return meetSide(Wall::Right, barrier);
-    case TypeCollider::front: return meetFront(barrier);
-    case TypeCollider::slower: return ColliderObjectSlowSpeed();
-    default: return;
+    case TypeCollider::left:
+        return meetSide(Wall::Left, barrier);
+    case TypeCollider::right:
+        return meetSide(Wall::Right, barrier);
+    case TypeCollider::front:
+        return meetFront(barrier);
+    case TypeCollider::slower:
+        return ColliderObjectSlowSpeed();
+    default:
+        return;
     }
 }
 

@@ -1,6 +1,15 @@
 #include "game/Scripts/MainGame/Hero/HeroController.h"
 
-@inc Register Body RunFlow CameraController EnemyController ShadowFixed RunQueries Clearing TerrainController EnvironmentManager
+#include "engine/content/Register.h"
+#include "engine/physics/Body.h"
+#include "game/Scripts/Generals/RunFlow.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
+#include "game/Scripts/MainGame/Chaser/EnemyController.h"
+#include "game/Scripts/MainGame/Effects/ShadowFixed.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MainGame/Track/Clearing.h"
+#include "game/Scripts/MainGame/Track/TerrainController.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 COMPONENT(HeroController, HeroClips) {
     FIELDS(myCollider, pointCheckRay, onlyShowMenu);

@@ -243,7 +243,7 @@ private:
     void CheckCeintBlock();
 
     // HeroBlaster.cpp
-    void showBlasterButton();
+    void showBlasterButton() const;
     void playBlasterClip();
     Routine FireBullet();
 
@@ -326,7 +326,6 @@ private:
 
     Ref<Object> skisNow, skisHide, itemCamera;
     Task firing_;
-    std::optional<bool> isBlasterOffered_;
     std::string valueChallenge;
     int indexChallenge = -1;
 

@@ -1,8 +1,18 @@
 // Bounce-backs, crashes, and the way to the revive popup.
 
+#include "engine/animation/Animator.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Particles.h"
+#include "game/Scripts/Generals/Classic.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
-
-@inc Animator Body Physics Particles Classic Sounds CameraController RunLayers RunQueries Clearing EnvironmentManager PageMainGame MessageSaveMe
+#include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
+#include "game/Scripts/MainGame/RunLayers.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MainGame/Track/Clearing.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 void HeroController::bounceOff(Wall wall) {
     GetCollWhenBack();
@@ -73,7 +83,8 @@ void HeroController::crashOrLoseBoard(TypeFalling typeDie) {
 }
 
 void HeroController::RebornSkis() {
-    playEffectAt(Modules::parSkisCollider, position());
+    Modules::parSkisCollider->setPosition(position());
+    Modules::parSkisCollider->getBelow<Particles>()->play();
     Modules::PlayAudioClipFree(Modules::audioParColSkis);
     clearTrackAround(position());
     loseBoard();
@@ -144,7 +155,8 @@ float HeroController::playCrash(TypeFalling typeDie) {
         fall(StatusHero::fallB, aniDieBackScene, TypeAniRun::dieBackScene, 1);
         CameraController::instance->timeFollow = kCloseLag;
         return 2;
-    case TypeFalling::policeCatch: break;
+    case TypeFalling::policeCatch:
+        break;
     }
     statusHero = StatusHero::fallC;
     playOnce(aniDieFront, TypeAniRun::dieCatch, 0.2f);
@@ -153,9 +165,6 @@ float HeroController::playCrash(TypeFalling typeDie) {
 }
 
 void HeroController::ShowBoxSaveMe() {
-    if (Modules::statusGame == StatusGame::stop)
-        return;
-    PageMainGame::Instance->ButtonStopRecord();
     if (Modules::startViewOnline || !Run::isOver())
         return;
     Object& box = *Modules::mesSaveMeBox;
@@ -169,7 +178,6 @@ void HeroController::SetStopGame() {
     standIdle();
     statusHero = StatusHero::fallB;
     Modules::statusGame = StatusGame::stop;
-    PageMainGame::Instance->ButtonStopRecord();
     cancelInvokes();
 }
 

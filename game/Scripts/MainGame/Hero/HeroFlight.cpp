@@ -1,8 +1,10 @@
 // The jetpack, the hoverbike and the trampoline. The newest ends the others.
 
+#include "engine/physics/Body.h"
+#include "engine/render/Particles.h"
+#include "game/Scripts/Generals/HeroModels.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
-
-@inc Body Particles HeroModels RunQueries
+#include "game/Scripts/MainGame/RunQueries.h"
 
 using enum TypeAniRun;
 

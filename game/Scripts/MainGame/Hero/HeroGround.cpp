@@ -1,8 +1,14 @@
 // Gravity, slides, falls and landings.
 
+#include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
-
-@inc Body Physics Sounds CameraController BonusRoadDown RunLayers RunQueries EnvironmentManager
+#include "game/Scripts/MainGame/Props/BonusRoadDown.h"
+#include "game/Scripts/MainGame/RunLayers.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 using engine::kUp;
 

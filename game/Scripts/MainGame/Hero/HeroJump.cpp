@@ -1,8 +1,13 @@
 // Everything that lifts the hero: jumps, take-offs, ramps and the slope out of a tunnel.
 
+#include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
-
-@inc Body Physics Sounds CameraController RunLayers RunQueries EnvironmentManager
+#include "game/Scripts/MainGame/RunLayers.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 namespace {
 

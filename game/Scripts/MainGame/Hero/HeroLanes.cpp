@@ -1,8 +1,10 @@
 // Lane changes, and the move that waits its turn.
 
+#include "engine/physics/Body.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
-
-@inc Body Sounds CameraController RunQueries
+#include "game/Scripts/MainGame/RunQueries.h"
 
 void HeroController::changeLane(Move move, bool checkMoreMove) {
     if (!Run::isPlaying())

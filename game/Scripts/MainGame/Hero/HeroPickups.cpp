@@ -1,8 +1,18 @@
 // What each kind of pickup gives.
 
+#include "engine/physics/Body.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Generals/Formatting.h"
+#include "game/Scripts/Generals/Missions.h"
+#include "game/Scripts/Generals/RunEffects.h"
+#include "game/Scripts/Generals/Save.h"
+#include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
-
-@inc Body Text Formatting Missions MissionProgress RunEffects Save Wallet CameraController HighItemsController ItemInformation Coins RunQueries
+#include "game/Scripts/MainGame/Items/Coins.h"
+#include "game/Scripts/MainGame/Items/HighItemsController.h"
+#include "game/Scripts/MainGame/Items/ItemInformation.h"
+#include "game/Scripts/MainGame/RunQueries.h"
 
 using enum TypeItems;
 
@@ -61,13 +71,23 @@ void HeroController::takePickup(ItemInformation& item) {
 void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy) {
     constexpr int kJumperCoinValue = 100;
     switch (codeItem) {
-    case coin: return addCoins(1);
-    case bigCoin: return addCoins(bigCoinValue);
-    case jumperCoin: return addCoins(kJumperCoinValue);
-    case key: ++Modules::totalKey; return;
-    case shield: ++Modules::totalShields, ++Modules::totalShieldCollected; return;
-    case mysteryBox: ++Modules::totalMysteryBox; return;
-    case blaster: return stockBlaster();
+    case coin:
+        return addCoins(1);
+    case bigCoin:
+        return addCoins(bigCoinValue);
+    case jumperCoin:
+        return addCoins(kJumperCoinValue);
+    case key:
+        ++Modules::totalKey;
+        return;
+    case shield:
+        ++Modules::totalShields, ++Modules::totalShieldCollected;
+        return;
+    case mysteryBox:
+        ++Modules::totalMysteryBox;
+        return;
+    case blaster:
+        return stockBlaster();
     case headStart:
         return stock(Modules::totalHeadStart, Modules::maxHeadstart, Modules::SaveHeadStart);
     case scoreBooster:
@@ -75,21 +95,32 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             return raiseMultiplier(1);
         return stock(Modules::totalScoreBooster, Modules::maxScorebooster,
                      Modules::SaveScoreBooster);
-    case sneaker: return addSneakers();
-    case magnet: return addMagnet();
-    case invisibility: return addInvisibility();
-    case xpoint: return addMultiplier();
+    case sneaker:
+        return addSneakers();
+    case magnet:
+        return addMagnet();
+    case invisibility:
+        return addInvisibility();
+    case xpoint:
+        return addMultiplier();
     case jetpack:
     case hoverbike:
-    case trampoline: return launch(codeItem, pointXItems);
-    case balloon: return SetAniAddBalloon(pointXItems);
-    case missions: return countMissionItem();
-    case challenge: return countLetter();
-    case roadBonus: return enterBonusRoad(pointXItems);
-    case boxBonus: return openBonusBox();
+    case trampoline:
+        return launch(codeItem, pointXItems);
+    case balloon:
+        return SetAniAddBalloon(pointXItems);
+    case missions:
+        return countMissionItem();
+    case challenge:
+        return countLetter();
+    case roadBonus:
+        return enterBonusRoad(pointXItems);
+    case boxBonus:
+        return openBonusBox();
     case nextGate:
     case startTunner:
-    case endTunner: return;
+    case endTunner:
+        return;
     }
 }
 
@@ -118,12 +149,11 @@ void HeroController::countMissionItem() {
     const bool isDone = ++runItemMissions == totalItemMissions;
     panelMissions->setActive(!isDone);
     if (!isDone)
-        return UpdateValueMissions();
+        return;
     newMissions = false;
     dataMissionsOld = std::exchange(dataMissionsUse, "");
     SaveDataMissionsOld();
     SaveDataMissions();
-    BonusMissionsChallenge(indexBonusMissions, "", totalBonusMissions, Vec3(0));
 }
 
 void HeroController::countLetter() {
@@ -136,13 +166,12 @@ void HeroController::countLetter() {
     panelChallenge->setActive(!isDone);
     if (!isDone) {
         invoke(&HeroController::AudoHideChallenge, kPanelSeconds);
-        return UpdateValueChallenge();
+        return;
     }
     newChallenge = false;
     dataChallengeOld = std::exchange(dataChallengeUse, "");
     SaveDataChallengeOld();
     SaveDataChallenge();
-    BonusMissionsChallenge(indexBonusChallenge, "", totalBonusChallenge, Vec3(0));
 }
 
 void HeroController::AudoHideChallenge() {

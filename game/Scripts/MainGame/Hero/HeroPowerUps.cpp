@@ -1,8 +1,17 @@
 // The timed power-ups that are worn on the ground. Their slots in the bar end them.
 
+#include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Generals/Formatting.h"
+#include "game/Scripts/Generals/HeroModels.h"
+#include "game/Scripts/Generals/RunEffects.h"
+#include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
-
-@inc Body Physics Text Formatting HeroModels RunEffects Wallet PanelShowUseItem RunLayers RunQueries EnvironmentManager
+#include "game/Scripts/MainGame/Hud/PanelShowUseItem.h"
+#include "game/Scripts/MainGame/RunLayers.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 namespace {
 
@@ -12,14 +21,6 @@ constexpr float kGainSeconds = 0.3f;
 constexpr std::array kIconOrder{TypeItems::shield,       TypeItems::sneaker, TypeItems::magnet,
                                 TypeItems::jetpack,      TypeItems::xpoint,  TypeItems::hoverbike,
                                 TypeItems::invisibility, TypeItems::blaster};
-
-Ref<PanelShowUseItem> slotOf(TypeItems kind) {
-    for (Object& panel : Modules::containMesItems->children())
-        if (const auto slot = panel.get<PanelShowUseItem>();
-            slot && slot->codeItemNow == kind && !panel.isDoomed())
-            return slot;
-    return {};
-}
 
 } // namespace
 
@@ -37,12 +38,12 @@ void HeroController::showSlot(TypeItems kind) {
 }
 
 void HeroController::RemoveProgress(TypeItems kind) {
-    if (const auto slot = slotOf(kind))
+    if (const auto slot = PanelShowUseItem::of(kind))
         slot->RemovePanel(true);
 }
 
 bool HeroController::hasSlot(TypeItems kind) {
-    return bool(slotOf(kind));
+    return bool(PanelShowUseItem::of(kind));
 }
 
 void HeroController::ResetItemUse() {

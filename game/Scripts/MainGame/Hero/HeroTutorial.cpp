@@ -1,8 +1,14 @@
 // The tutorial's steps: left, right, up, down, the hoverboard, and the head start if one is held.
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Generals/RunEffects.h"
+#include "game/Scripts/Generals/Save.h"
+#include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/Localization/AllLanguages.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
-
-@inc Image Text RunEffects Save Wallet AllLanguages PageMainGame RunQueries
+#include "game/Scripts/MainGame/Page/PageMainGame.h"
+#include "game/Scripts/MainGame/RunQueries.h"
 
 namespace {
 
@@ -60,5 +66,4 @@ void HeroController::passBoardLesson() {
 
 void HeroController::RemoveGuide() {
     Modules::panelGameGuide->setActive(false);
-    PageMainGame::Instance->ShowMissionsChallenge();
 }

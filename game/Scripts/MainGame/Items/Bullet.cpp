@@ -1,6 +1,14 @@
 #include "game/Scripts/MainGame/Items/Bullet.h"
 
-@inc Register Body Mesh Particles Sounds ItemInformation RunQueries BarrierController BarrierInformation
+#include "engine/content/Register.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Particles.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/MainGame/Items/ItemInformation.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MainGame/Track/BarrierController.h"
+#include "game/Scripts/MainGame/Track/BarrierInformation.h"
 
 COMPONENT(Bullet, Component) {
     FIELDS(blastParticals, bulletParticals);

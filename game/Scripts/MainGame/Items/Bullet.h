@@ -1,6 +1,7 @@
 #pragma once
 
-@inc Prelude Contact
+#include "engine/physics/Contact.h"
+#include "game/Prelude.h"
 
 /// The blaster's shot. It blows away the first obstacle that it meets, unless that is a building.
 class Bullet final : public Component, public engine::ContactListener {

@@ -1,6 +1,9 @@
 #include "game/Scripts/MainGame/Items/Coins.h"
 
-@inc Text Formatting RunState SceneRefs
+#include "engine/ui/Text.h"
+#include "game/Scripts/Generals/Formatting.h"
+#include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/Generals/SceneRefs.h"
 
 void addCoins(int count) {
     Modules::coinPlayer += count;

@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 /// Adds to the run's coins, and shows the new count.
 void addCoins(int count);

@@ -1,6 +1,10 @@
 #include "game/Scripts/MainGame/Items/HighItemsController.h"
 
-@inc Register Particles SceneRefs CameraController PlayParticle
+#include "engine/content/Register.h"
+#include "engine/render/Particles.h"
+#include "game/Scripts/Generals/SceneRefs.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
+#include "game/Scripts/MainGame/Effects/PlayParticle.h"
 
 COMPONENT(HighItemsController, Component) {
     FIELDS(listParCoins, listParEatJumperCoins, listParEatCoins, listParEatBigCoins,
@@ -66,7 +70,8 @@ void HighItemsController::ride(const std::vector<Ref<Particles>>& pool, Object& 
 }
 
 void HighItemsController::onLateFrame() {
-    std::erase_if(riders_, [](auto& rider) { return !rider.carrier || !rider.effect->isPlaying(); });
+    std::erase_if(riders_,
+                  [](auto& rider) { return !rider.carrier || !rider.effect->isPlaying(); });
     for (const Rider& rider : riders_)
         rider.effect->object().setPosition(rider.carrier->position() + rider.offset);
 }

@@ -1,6 +1,12 @@
 #include "game/Scripts/MainGame/Items/ItemInformation.h"
 
-@inc Register Missions Options HighItemsController MoveToMagnet RunQueries Appearance
+#include "engine/content/Register.h"
+#include "game/Scripts/Generals/Missions.h"
+#include "game/Scripts/Generals/Options.h"
+#include "game/Scripts/MainGame/Items/HighItemsController.h"
+#include "game/Scripts/MainGame/Items/MoveToMagnet.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MainGame/Track/Appearance.h"
 
 COMPONENT(ItemInformation, Component) {
     FIELDS(typeItem, percentShow, objectOther, pointFllow, meshShow, speedRotate, heightItem);
@@ -73,13 +79,10 @@ void ItemInformation::showChildren(bool isShown) {
 }
 
 void ItemInformation::ResetItem() {
-    constexpr Vec3 kCoinAngles{-90, 0, 0}, kTrampolineAngles{0, 180, 0};
+    constexpr Vec3 kTrampolineAngles{0, 180, 0};
     startNow = false;
-    if (!meshShow || (isCoin() && heightItem))
-        return;
-    meshShow->setLocalAngles(isCoin()                 ? kCoinAngles
-                             : typeItem == trampoline ? kTrampolineAngles
-                                                      : Vec3(0));
+    if (meshShow && !(isCoin() && heightItem))
+        meshShow->setLocalAngles(typeItem == trampoline ? kTrampolineAngles : Vec3(0));
 }
 
 void ItemInformation::clearAway() {
@@ -99,12 +102,10 @@ void ItemInformation::onFrame() {
         checkReveal(z);
 }
 
-/// A coin's mesh is tipped up, so its own z is the upright axis.
 void ItemInformation::spin() {
     if (!meshShow || !meshShow->isActive() || typeItem == trampoline || typeItem == blaster)
         return;
-    const Quat turn = glm::angleAxis(glm::radians(speedRotate * Time::delta()),
-                                     isCoin() ? engine::kForward : engine::kUp);
+    const Quat turn = glm::angleAxis(glm::radians(speedRotate * Time::delta()), engine::kUp);
     meshShow->setLocalRotation(glm::normalize(meshShow->localRotation() * turn));
 }
 

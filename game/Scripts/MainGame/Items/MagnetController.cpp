@@ -1,6 +1,9 @@
 #include "game/Scripts/MainGame/Items/MagnetController.h"
 
-@inc Register SceneRefs ItemInformation MoveToMagnet
+#include "engine/content/Register.h"
+#include "game/Scripts/Generals/SceneRefs.h"
+#include "game/Scripts/MainGame/Items/ItemInformation.h"
+#include "game/Scripts/MainGame/Items/MoveToMagnet.h"
 
 COMPONENT(MagnetController, NearbyScan) {
     FIELDS(speedMove, radiusEnd);

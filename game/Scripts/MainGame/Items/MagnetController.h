@@ -1,6 +1,6 @@
 #pragma once
 
-@inc NearbyScan
+#include "game/Scripts/MainGame/Items/NearbyScan.h"
 
 /// Draws coins in. The sneaker and hoverboard kinds take only those that the hero has jumped over.
 class MagnetController final : public NearbyScan {

@@ -1,6 +1,10 @@
 #include "game/Scripts/MainGame/Items/MoveToMagnet.h"
 
-@inc Collider Coins HighItemsController ItemInformation RunQueries
+#include "engine/physics/Collider.h"
+#include "game/Scripts/MainGame/Items/Coins.h"
+#include "game/Scripts/MainGame/Items/HighItemsController.h"
+#include "game/Scripts/MainGame/Items/ItemInformation.h"
+#include "game/Scripts/MainGame/RunQueries.h"
 
 void MoveToMagnet::flyTo(Object& magnet, float speed, float arrival) {
     myMagnet = magnet;

@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 /// On a coin while it flies to a magnet. The coin stays a child of its chunk, which must never lose
 /// it, and is put in its place after the track has moved. Hiding the coin ends the flight.

@@ -1,6 +1,8 @@
 #include "game/Scripts/MainGame/Items/NearbyScan.h"
 
-@inc Register Physics PowerUps
+#include "engine/content/Register.h"
+#include "engine/physics/Physics.h"
+#include "game/Scripts/Generals/PowerUps.h"
 
 COMPONENT(NearbyScan, Component) {
     FIELDS(radiusMagnet, typeMagnet);

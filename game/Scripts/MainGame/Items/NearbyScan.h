@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude
+#include "game/Prelude.h"
 
 ENUM(TypeMagnet, magnet, sneaker, hoverboard)
 

@@ -1,6 +1,8 @@
 #include "game/Scripts/MainGame/Items/invisibilityController.h"
 
-@inc Register BarrierController BarrierInformation
+#include "engine/content/Register.h"
+#include "game/Scripts/MainGame/Track/BarrierController.h"
+#include "game/Scripts/MainGame/Track/BarrierInformation.h"
 
 COMPONENT(invisibilityController, NearbyScan) {}
 

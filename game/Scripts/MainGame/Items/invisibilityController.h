@@ -1,6 +1,6 @@
 #pragma once
 
-@inc NearbyScan
+#include "game/Scripts/MainGame/Items/NearbyScan.h"
 
 /// On the invisibility model: obstacles melt away around it, but buildings only stop.
 class invisibilityController final : public NearbyScan {

@@ -1,6 +1,8 @@
 #include "game/Scripts/MainGame/Props/BonusRoadDown.h"
 
-@inc Register Collider RunLayers
+#include "engine/content/Register.h"
+#include "engine/physics/Collider.h"
+#include "game/Scripts/MainGame/RunLayers.h"
 
 COMPONENT(BonusRoadDown, Component) {
     REQUIRED(parentTran);

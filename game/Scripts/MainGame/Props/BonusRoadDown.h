@@ -1,6 +1,7 @@
 #pragma once
 
-@inc Prelude Contact
+#include "engine/physics/Contact.h"
+#include "game/Prelude.h"
 
 /// A piece of the bonus road that dips under the hero, comes back, and then drops away. It is back
 /// in its place each time it appears.

@@ -1,6 +1,8 @@
 #include "game/Scripts/MainGame/Props/ChangeLightFence.h"
 
-@inc Register Material Mesh
+#include "engine/content/Register.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 
 COMPONENT(ChangeLightFence, Component) {
     REQUIRED(lightRed, lightGreen);

@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 /// A traffic light: it gives its object's Mesh the materials red, green and yellow in turn.
 class ChangeLightFence final : public Component {

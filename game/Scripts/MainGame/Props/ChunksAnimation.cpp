@@ -1,6 +1,6 @@
 #include "game/Scripts/MainGame/Props/ChunksAnimation.h"
 
-@inc Register
+#include "engine/content/Register.h"
 
 COMPONENT(ChunksAnimation, Component) {
     REQUIRED(animationObject, speed);

@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 /// Bobs some objects between two heights. They share one direction, which turns when any of them
 /// leaves the band.

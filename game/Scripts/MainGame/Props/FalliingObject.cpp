@@ -1,6 +1,9 @@
 #include "game/Scripts/MainGame/Props/FalliingObject.h"
 
-@inc Register Particles RunState SceneRefs
+#include "engine/content/Register.h"
+#include "engine/render/Particles.h"
+#include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/Generals/SceneRefs.h"
 
 COMPONENT(FalliingObject, Component) {
     FIELDS(activationRange, fallSpeed, fallSpeed1, fallSpeed2, lastPos, yPos, dustParticals);

@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 /// Drops to `lastPos` when the hero comes near: the faster the game, the sooner and the faster.
 /// It is back up each time it appears.

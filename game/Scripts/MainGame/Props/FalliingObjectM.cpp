@@ -1,6 +1,7 @@
 #include "game/Scripts/MainGame/Props/FalliingObjectM.h"
 
-@inc Register Mesh
+#include "engine/content/Register.h"
+#include "engine/render/Mesh.h"
 
 COMPONENT(FalliingObjectM, FalliingObject) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-@inc FalliingObject
+#include "game/Scripts/MainGame/Props/FalliingObject.h"
 
 /// A meteor: it falls from far off and fast, and its meshes are unseen until it does.
 class FalliingObjectM final : public FalliingObject {

@@ -1,6 +1,7 @@
 #include "game/Scripts/MainGame/Props/Jumper.h"
 
-@inc AnimationPlayer Register
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/content/Register.h"
 
 COMPONENT(Jumper, Component) {
     REQUIRED(animation1, jump);

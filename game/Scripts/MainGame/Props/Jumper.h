@@ -1,6 +1,6 @@
 #pragma once
 
-@inc PlayerSensor
+#include "game/Scripts/MainGame/Props/PlayerSensor.h"
 
 /// A trampoline's pad, which gives way under the hero.
 class Jumper final : public PlayerSensor {

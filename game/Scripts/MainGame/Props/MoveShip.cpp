@@ -1,6 +1,6 @@
 #include "game/Scripts/MainGame/Props/MoveShip.h"
 
-@inc Register
+#include "engine/content/Register.h"
 
 COMPONENT(MoveShip, Component) {
     FIELDS(moveSpeed);

@@ -1,6 +1,6 @@
 #pragma once
 
-@inc PlayerSensor
+#include "game/Scripts/MainGame/Props/PlayerSensor.h"
 
 /// A ship that sails off to the right when the hero comes by, and is back a while later.
 class MoveShip final : public PlayerSensor {

@@ -1,6 +1,6 @@
 #include "game/Scripts/MainGame/Props/PlayerSensor.h"
 
-@inc Collider
+#include "engine/physics/Collider.h"
 
 void PlayerSensor::onTriggerEnter(Collider& other) {
     if (other.object().tag == "Player")

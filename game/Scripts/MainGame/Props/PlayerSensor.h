@@ -1,6 +1,7 @@
 #pragma once
 
-@inc Prelude Contact
+#include "engine/physics/Contact.h"
+#include "game/Prelude.h"
 
 /// A prop that does something when the hero enters its trigger.
 class PlayerSensor : public Component, public engine::ContactListener {

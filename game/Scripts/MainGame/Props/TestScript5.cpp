@@ -1,6 +1,7 @@
 #include "game/Scripts/MainGame/Props/TestScript5.h"
 
-@inc Register Body
+#include "engine/content/Register.h"
+#include "engine/physics/Body.h"
 
 COMPONENT(TestScript5, Component) {
     REQUIRED(rb);

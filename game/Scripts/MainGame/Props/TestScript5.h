@@ -1,6 +1,6 @@
 #pragma once
 
-@inc PlayerSensor
+#include "game/Scripts/MainGame/Props/PlayerSensor.h"
 
 /// Lets a body fall while the hero is in this trigger.
 class TestScript5 final : public PlayerSensor {

@@ -1,6 +1,6 @@
 #include "game/Scripts/MainGame/Props/Trees.h"
 
-@inc Register
+#include "engine/content/Register.h"
 
 COMPONENT(Trees, Component) {}
 

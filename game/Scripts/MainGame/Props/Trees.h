@@ -1,6 +1,8 @@
 #pragma once
 
-@inc Prelude Contact Tween
+#include "engine/animation/Tween.h"
+#include "engine/physics/Contact.h"
+#include "game/Prelude.h"
 
 /// Springs up from nothing when something enters its trigger.
 class Trees final : public Component, public engine::ContactListener {

@@ -2,6 +2,8 @@
 
 #include "game/Prelude.h"
 
+class TrackPlan;
+
 /// The chunk codes of one set, in the order of the track.
 struct ListCodeTerrain {
     std::vector<std::string> listTerrain;
@@ -22,16 +24,19 @@ public:
     std::vector<ListCodeTerrain> listOfStaticTerrain; ///< ...and of matches.
 
     std::vector<ListUseTerrain> listUseTerrain;
+    Ref<Object> surroundings; ///< An inactive copy of the template that carries the TrackPlan.
     int totalObject = 0;
     int runTime = 0; ///< How many chunks are built.
 
     void onCreate() override;
     void onStep() override;
 
+    /// A TrackPlan among the templates supplies the sets.
     void CallStart();
     float GetPercent() const { return totalObject > 0 ? float(runTime) / float(totalObject) : 0; }
 
 private:
+    void adopt(const TrackPlan& plan);
     const std::vector<ListCodeTerrain>& sets() const;
     Ref<Object> buildChunk(std::string_view code);
     void closeFinishedSets();

@@ -1,6 +1,8 @@
 #include "game/Scripts/MainGame/Track/Appearance.h"
 
-@inc ItemInformation RunQueries BarrierController
+#include "game/Scripts/MainGame/Items/ItemInformation.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MainGame/Track/BarrierController.h"
 
 bool startPass(Object& object) {
     const auto barrier = object.get<BarrierController>();

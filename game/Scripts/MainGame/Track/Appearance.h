@@ -1,6 +1,6 @@
 #pragma once
 
-@inc Prelude 
+#include "game/Prelude.h"
 
 /// Lets an obstacle or a pickup decide whether it appears in this pass. Returns whether the object
 /// is one of these.

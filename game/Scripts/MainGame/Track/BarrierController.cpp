@@ -1,6 +1,10 @@
 #include "game/Scripts/MainGame/Track/BarrierController.h"
 
-@inc Register Sounds RunQueries Appearance
+#include "engine/audio/Sound.h"
+#include "engine/content/Register.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MainGame/Track/Appearance.h"
 
 COMPONENT(BarrierController, Component) {
     FIELDS(lengthBarrier, percentShow, objectOther, speedMove, farMoreHide, IsBuilding, listLights,

@@ -1,6 +1,7 @@
 #include "game/Scripts/MainGame/Track/BarrierInformation.h"
 
-@inc Register BarrierController
+#include "engine/content/Register.h"
+#include "game/Scripts/MainGame/Track/BarrierController.h"
 
 COMPONENT(BarrierInformation, Component) {
     FIELDS(typeBarrier, typeFalling, supportSkis, isWallLeft, isWallRight, neverDestroy, isBogy,

@@ -1,6 +1,10 @@
 #include "game/Scripts/MainGame/Track/Clearing.h"
 
-@inc Physics RunState ItemInformation BarrierController BarrierInformation
+#include "engine/physics/Physics.h"
+#include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/MainGame/Items/ItemInformation.h"
+#include "game/Scripts/MainGame/Track/BarrierController.h"
+#include "game/Scripts/MainGame/Track/BarrierInformation.h"
 
 namespace {
 

@@ -1,6 +1,11 @@
 #include "game/Scripts/MainGame/Track/TerrainController.h"
 
-@inc Register Text Formatting RunQueries TerrainInformation EnvironmentManager
+#include "engine/content/Register.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Generals/Formatting.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MainGame/Track/TerrainInformation.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 COMPONENT(TerrainController, Component) {
     FIELDS(listIndexScenesNormal, listIndexScenesBonus, originMaxShowFront, originMaxShowBack,

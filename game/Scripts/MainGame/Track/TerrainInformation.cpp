@@ -1,6 +1,12 @@
 #include "game/Scripts/MainGame/Track/TerrainInformation.h"
 
-@inc Register Material Options ItemInformation RunQueries Appearance BarrierController
+#include "engine/content/Register.h"
+#include "engine/render/Material.h"
+#include "game/Scripts/Generals/Options.h"
+#include "game/Scripts/MainGame/Items/ItemInformation.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MainGame/Track/Appearance.h"
+#include "game/Scripts/MainGame/Track/BarrierController.h"
 
 COMPONENT(TerrainInformation, Component) {
     REQUIRED(coinDisplays, coinInsteads);
@@ -69,7 +75,8 @@ void TerrainInformation::resetNext() {
     if (!each) // A gate is destroyed once it has been passed.
         return;
     each->setActive(false); // So that its way back is not swept.
-    each->setLocalPosition((isDisplayed ? listOriginPointDisplays : listOriginPointInsteads)[index]);
+    each->setLocalPosition(
+        (isDisplayed ? listOriginPointDisplays : listOriginPointInsteads)[index]);
     if (isDisplayed) {
         each->setActive(true);
         startPass(*each);

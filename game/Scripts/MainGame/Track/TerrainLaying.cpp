@@ -1,8 +1,11 @@
 // Which chunk comes next, and where it goes.
 
+#include "game/Scripts/Generals/RunEffects.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MainGame/Setup/CreatePoolTerrains.h"
 #include "game/Scripts/MainGame/Track/TerrainController.h"
-
-@inc RunEffects RunQueries CreatePoolTerrains TerrainInformation EnvironmentManager
+#include "game/Scripts/MainGame/Track/TerrainInformation.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 namespace {
 
@@ -32,7 +35,8 @@ void TerrainController::ResetTerrain() {
     cancelInvokes();
     raiseSurroundings();
     maxShowTerrainFront = originMaxShowFront;
-    const bool isSavedSetNormal = std::ranges::count(listIndexScenesNormal, Modules::indexTypeTerrain);
+    const bool isSavedSetNormal =
+        std::ranges::count(listIndexScenesNormal, Modules::indexTypeTerrain);
     indexScenesNow = !Modules::isMultiPlayer && isSavedSetNormal ? Modules::indexTypeTerrain : 0;
     listCodeTerrain = Modules::isMultiPlayer ? "" : Modules::listCodeTerrain;
     setWinterLight();

@@ -1,8 +1,9 @@
 // The place on the track from which the next run goes on.
 
+#include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/RunQueries.h"
 #include "game/Scripts/MainGame/Track/TerrainController.h"
-
-@inc HeroController RunQueries TerrainInformation
+#include "game/Scripts/MainGame/Track/TerrainInformation.h"
 
 Vec4 TerrainController::GetPointRunTerrain() {
     if (std::ranges::count(listIndexScenesNormal, indexScenesNow) == 0)

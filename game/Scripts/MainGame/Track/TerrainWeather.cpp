@@ -1,8 +1,13 @@
 // What the shown chunks do to the sky and the weather.
 
+#include "engine/render/Sky.h"
+#include "game/Scripts/MainGame/Effects/RotateSkyBox.h"
+#include "game/Scripts/MainGame/Effects/ZSetTransparency.h"
+#include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MainGame/Setup/CreatePoolTerrains.h"
 #include "game/Scripts/MainGame/Track/TerrainController.h"
-
-@inc Sky RotateSkyBox ZSetTransparency RunQueries CreatePoolTerrains TerrainInformation EnvironmentManager
+#include "game/Scripts/MainGame/Track/TerrainInformation.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 namespace {
 
@@ -10,7 +15,7 @@ bool isWinter() {
     return EnvironmentManager::isIn(Environment::WinterWonderland) && ZSetTransparency::instance;
 }
 
-float daylight() {
+float dayAlpha() {
     return Modules::gameTheme == GameTheme::Night ? 0 : 1;
 }
 
@@ -30,7 +35,7 @@ void TerrainController::setWinterLight() const {
         return;
     if (Modules::isMultiPlayer)
         Modules::gameTheme = GameTheme::Day;
-    ZSetTransparency::instance->defaultTransparency = daylight();
+    ZSetTransparency::instance->defaultTransparency = dayAlpha();
 }
 
 void TerrainController::followWinter() const {
@@ -40,7 +45,7 @@ void TerrainController::followWinter() const {
     const TerrainInformation& first = shownChunk(0);
     Run::setShown(windEffect, std::ranges::count(kWindless, first.codeTerrain) == 0);
     Modules::gameTheme = first.gameTheme;
-    ZSetTransparency::instance->FadeT(daylight());
+    ZSetTransparency::instance->FadeT(dayAlpha());
 }
 
 void TerrainController::followDream() const {

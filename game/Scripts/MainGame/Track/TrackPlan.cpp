@@ -1,6 +1,7 @@
 #include "game/Scripts/MainGame/Track/TrackPlan.h"
 
-@inc Register TerrainInformation
+#include "engine/content/Register.h"
+#include "game/Scripts/MainGame/Track/TerrainInformation.h"
 
 COMPONENT(TrackPlan, Component) {
     FIELDS(sets, match);
@@ -16,7 +17,8 @@ constexpr size_t kTutorialChunks = 4;
 void checkAlternatives(const PlannedSet& set) {
     for (const auto& chunk : set.chunks)
         for (const std::string& code : chunk->listTerrainRan)
-            if (std::ranges::none_of(set.chunks, [&](auto each) { return each->codeTerrain == code; }))
+            if (std::ranges::none_of(set.chunks,
+                                     [&](auto each) { return each->codeTerrain == code; }))
                 throw engine::Error("the alternative {} of chunk {} is not in its set", code,
                                     chunk->codeTerrain);
 }
