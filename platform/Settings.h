@@ -34,6 +34,22 @@ struct WebAddresses {
 };
 RECORD(WebAddresses, site, storePage, geocoder)
 
+/// How the desktop's stand-in ads turn out.
+ENUM(AdBehaviour, Normal, Fail, NoFill)
+
+struct AdSettings {
+    std::vector<std::string> rewardedIds; ///< The Live build's ad units, by slot.
+    std::string testRewardedId, interstitialId;
+    AdBehaviour behaviour = AdBehaviour::Normal;
+    float seconds = 3; ///< The length of a stand-in ad.
+};
+RECORD(AdSettings, rewardedIds, testRewardedId, interstitialId, behaviour, seconds)
+
+struct AttributionSettings {
+    std::string appFlyerDevKey, appFlyerAppID;
+};
+RECORD(AttributionSettings, appFlyerDevKey, appFlyerAppID)
+
 /// What settings.json holds: everything that differs between builds of the game. To add a
 /// setting, add a field here and its value there.
 struct Settings {
@@ -48,6 +64,8 @@ struct Settings {
     std::vector<float> location;           ///< Latitude and longitude; empty leaves location off.
     ClassicServer classic;
     WebAddresses web;
+    AdSettings ads;
+    AttributionSettings attribution;
     engine::Json localServer; ///< Read by the local server.
 
     /// The installed settings, overridden member by member by the file `overrides` if it exists.
@@ -60,7 +78,7 @@ struct Settings {
     void useServer(std::string_view url);
 };
 RECORD(Settings, env, config, shareLinks, cipherKey, cipherVector, appKey, saveCheckKey,
-       webClientId, testAccounts, location, classic, web, localServer)
+       webClientId, testAccounts, location, classic, web, ads, attribution, localServer)
 
 /// The settings of this process: the installed ones, until the app assigns those it has loaded.
 Settings& settings();

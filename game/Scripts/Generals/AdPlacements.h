@@ -13,6 +13,4 @@ inline bool isClEnvAd = false, isSpEnvAd = false, isTokyoEnvAd = false, isWWEnvA
             isDreamEnvAd = false;
 inline bool isGameplayAd = false, isGameplay2Ad = false;
 
-inline bool IsAdvertisementOutOffFocus = false; ///< An ad has taken the app's focus.
-
 } // namespace Modules

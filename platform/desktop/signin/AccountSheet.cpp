@@ -1,6 +1,5 @@
 #include "platform/desktop/signin/AccountSheet.h"
 
-#include "engine/content/Library.h"
 #include "engine/content/Register.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Input.h"
@@ -9,6 +8,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "platform/desktop/Templates.h"
 
 #include <fstream>
 
@@ -54,8 +54,7 @@ COMPONENT(AccountSheet, Component) {
 }
 
 void AccountSheet::open(OnClosed onClosed) {
-    Object& sheet = instantiate(Ref<Object>(service<Library>().loadTemplate("AccountSheet")));
-    sheet.get<AccountSheet>()->onClosed_ = std::move(onClosed);
+    openTemplate<AccountSheet>("AccountSheet").onClosed_ = std::move(onClosed);
 }
 
 void AccountSheet::onStart() {

@@ -1,6 +1,7 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/scene/Input.h"
 #include "engine/storage/Storage.h"
+#include "game/Scripts/AdsManager/Ads/AdManager.h"
 #include "game/Scripts/Generals/AdPlacements.h"
 #include "game/Scripts/Generals/Classic.h"
 #include "game/Scripts/Generals/ClassicPages.h"
@@ -52,6 +53,6 @@ void PageMainGame::onFocus(bool hasFocus) {
                                         engine::toJsonText(currentRunRecord()));
         engine::preferences().commit();
     }
-    if (!Modules::IsAdvertisementOutOffFocus)
+    if (!AdManager::IsAdvertisementOutOffFocus)
         ButtonPauseGameClick();
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/UISystem/Popup.h"
+#include "platform/Sharing.h"
+
+/// Sends the player's referral link through the share sheet.
+class SharePopup final : public UISystem::Popup {
+public:
+    Ref<Text> codeText;
+
+    void onStart() override;
+    void Redraw() override;
+
+    void ShareBtnClick();
+    void CloseBtnClick() { navigator().HidePopup(PopupName::SharePopup); }
+
+private:
+    Routine ShareLink(std::string base);
+    void ShareResultCallBack(platform::ShareResult result, const std::string& target);
+};
