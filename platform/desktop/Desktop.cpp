@@ -7,10 +7,12 @@
 #include "platform/desktop/notices/LocalNotifications.h"
 #include "platform/desktop/notices/ShareSheet.h"
 #include "platform/desktop/signin/LocalSignIn.h"
+#include "platform/desktop/DesktopDevice.h"
 
 namespace desktop {
 
 void provideServices(const Setup& setup) {
+    platform::provideDesktopDevice();
     provideSignIn(setup.referrer);
     engine::world().provide<platform::Ads>(std::make_shared<LocalAds>());
     engine::world().provide<platform::Analytics>(std::make_shared<LocalAnalytics>());

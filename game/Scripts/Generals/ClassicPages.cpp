@@ -8,7 +8,8 @@
 namespace {
 
 void show(Text& label, std::string_view text, const std::vector<Asset<Font>>& fonts) {
-    if (size_t(Modules::indexLanguage) < fonts.size())
+    const bool hasOwnFont = label.font && std::ranges::count(fonts, label.font) == 0;
+    if (!hasOwnFont && size_t(Modules::indexLanguage) < fonts.size())
         label.font = fonts[size_t(Modules::indexLanguage)];
     label.setText(text);
 }

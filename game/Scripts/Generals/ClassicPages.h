@@ -4,7 +4,8 @@
 
 // What the run scene's pages and boxes all do.
 
-/// Shows a text in the classic language and its font for titles and buttons.
+/// Shows a text in the classic language and its font for titles and buttons. A label that
+/// content gave a display font keeps that.
 void showTitle(Ref<Text> label, std::string_view text);
 /// The same, in its font for notes.
 void showNote(Ref<Text> label, std::string_view text);

@@ -11,6 +11,9 @@
 #include "game/Scripts/MainGame/Hud/ButtonItemBuy.h"
 #include "game/Scripts/MainGame/Hud/SlideInButton.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
+#include "game/Scripts/MainGame/Hero/ChosenHero.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 namespace Modules {
 namespace {
@@ -71,6 +74,9 @@ void ShowMessageBonusRoad(int typeMessage) {
         showBonusLines(AllLanguages::playBonus, AllLanguages::playRoad, kBonusColor);
     panelTextEffectBonus->get<Animator>()->play("TextEffectBonusRoadRun");
     oldTypeMessage = typeMessage;
+    using enum Environment;
+    if (EnvironmentManager::isIn(SteamPunk, Tokyo, DreamDimension))
+        runHero().UseMagnetInScerectPassage();
 }
 
 void ShowMessageWinLose(int typeMessage, std::string_view textTitle, int valueBonus) {

@@ -13,6 +13,7 @@
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
+#include "game/Scripts/MainGame/Items/HighItemsController.h"
 
 namespace Modules {
 namespace {
@@ -82,6 +83,7 @@ void ResetGame() {
     resetCounters();
     resetPowerUps();
     resetOverlay();
+    HighItemsController::shared().ResetAllItems();
     if (!isMultiPlayer && isTutorialPending())
         resetTutorial();
 }

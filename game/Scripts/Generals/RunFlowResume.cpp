@@ -6,9 +6,20 @@
 #include "game/Scripts/Generals/SaveLoadData.h"
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/View/Environments/EnvironmentManager.h"
+#include "game/Scripts/MainGame/Track/TerrainController.h"
 
 namespace Modules {
 namespace {
+
+constexpr float kBelowTheDeck = -2;
+constexpr float kStepBackFromGap = 25;
+
+/// A hero that fell between two airships starts again some way before the gap.
+float resumePosition(float chunkPosition) {
+    const bool hasFallen = mainCharacter && mainCharacter->position().y < kBelowTheDeck;
+    const bool fellOverboard = hasFallen && EnvironmentManager::isIn(Environment::SteamPunk);
+    return fellOverboard ? chunkPosition - kStepBackFromGap : chunkPosition;
+}
 
 void saveResumePoint() {
     const SaveLoadData::Batch batch;
@@ -26,6 +37,15 @@ void saveResumePoint() {
 
 void UpdateIndexRunTerrain() {
     Log::info("Updaterunterrain");
+    const Vec4 point = TerrainController::instance->GetPointRunTerrain();
+    Log::info("Vector point is ({}, {}, {}, {})", point.x, point.y, point.z, point.w);
+    if (roundToInt(point.y) < 0)
+        return;
+    indexTypeTerrain = roundToInt(point.x);
+    indexRunTerrain = roundToInt(point.y);
+    pointRunTerrain = resumePosition(point.z);
+    pointHeroTerrain = point.w;
+    listCodeTerrain = TerrainController::instance->listCodeTerrain;
     CheckEnvironmentIsTokyo();
     saveResumePoint();
 }
@@ -41,6 +61,8 @@ void CheckEnvironmentIsTokyo() {
             indexRunTerrain = replacement;
 }
 
-void GetLastTerrainRunIndex() {}
+void GetLastTerrainRunIndex() {
+    lastTerrain = roundToInt(TerrainController::instance->GetPointRunTerrain().y);
+}
 
 } // namespace Modules

@@ -6,6 +6,9 @@
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Popups/CountDownPopup.h"
+#include "game/Scripts/MainGame/Hero/ChosenHero.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/Track/Clearing.h"
 
 namespace Modules {
 namespace {
@@ -20,8 +23,13 @@ int priceAfter(int price) {
 }
 
 void reviveHero(void (*restoreState)()) {
+    HeroController& hero = runHero();
+    hero.ResetItemUse();
     restoreState();
+    hero.ReStart();
     PlayAudioClipFree(audioParReborn);
+    clearTrackAround(hero.object().position());
+    hero.statusHero = StatusHero::run;
 }
 
 } // namespace

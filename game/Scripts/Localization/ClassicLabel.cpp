@@ -13,7 +13,7 @@ void ClassicLabel::refresh() {
     if (std::exchange(shownLanguage_, Modules::indexLanguage) == Modules::indexLanguage)
         return;
     if (isNote)
-        showNote(object().get<Text>(), text);
+        showNote(object().getBelow<Text>(), text);
     else
-        showTitle(object().get<Text>(), text);
+        showTitle(object().getBelow<Text>(), text);
 }

@@ -11,6 +11,8 @@
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
+#include "game/Scripts/MainGame/Hero/ChosenHero.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
 
 namespace {
 
@@ -56,12 +58,13 @@ void ButtonItemBuy::RemoveGuide() {
     Modules::panelGameGuide->setActive(false);
 }
 
-void ButtonItemBuy::spend(int& held, void (*save)(), TypeItems) {
+void ButtonItemBuy::spend(int& held, void (*save)(), TypeItems powerUp) {
     if (held <= 0)
         return;
     --held;
     save();
     partOf<Text>(object(), "Number").format("{}", held);
+    runHero().RunFunctionItem(powerUp, runHero().object().position().x, true);
     if (held == 0)
         closeBox(object());
 }

@@ -8,6 +8,8 @@
 #include "game/Scripts/Generals/RunFlow.h"
 #include "game/Scripts/Generals/RunState.h"
 #include "game/Scripts/Generals/SceneRefs.h"
+#include "game/Scripts/MainGame/Hero/ChosenHero.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
 
 namespace {
 
@@ -15,6 +17,19 @@ constexpr int kFirstSecondShown = 20;
 constexpr int kBlinkFromSecond = 5;
 constexpr float kBlinkTime = 0.4f;
 constexpr float kClosingTime = 0.3f;
+
+/// A flight ends by itself, when it finds its panel gone.
+void takeOff(TypeItems powerUp, HeroController& hero) {
+    switch (powerUp) {
+    case TypeItems::sneaker: return hero.RemovePowerItem();
+    case TypeItems::magnet: return hero.RemoveMagnetItem(true);
+    case TypeItems::xpoint: return hero.RemoveXPointItem();
+    case TypeItems::shield: return hero.RemoveSkisItem(true);
+    case TypeItems::invisibility: return hero.RemoveInvisibilityItem(true);
+    case TypeItems::blaster: return hero.RemoveBlaster(true);
+    default: return;
+    }
+}
 
 } // namespace
 
@@ -72,6 +87,8 @@ bool PanelShowUseItem::isCounting() const {
 }
 
 void PanelShowUseItem::DestroyPanel() {
+    if (handleContent)
+        takeOff(codeItemNow, runHero());
     closeGap();
     object().destroy();
 }

@@ -93,6 +93,7 @@ private:
     void resetOverlay();
     void resetStage();
     void spawnHero();
+    void parkPoliceCar();
 
     void runIntro();
     void beginPlay();
@@ -113,6 +114,7 @@ private:
     void EventPlayerDie();
 
     Routine CheckAvatarEnemy();
+    void showRival();
 
     Ref<Object> carPolice;
 

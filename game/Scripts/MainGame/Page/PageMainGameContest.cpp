@@ -4,6 +4,8 @@
 #include "game/Scripts/Generals/RunState.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
+#include "game/Scripts/MainGame/Hero/ChosenHero.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ void PageMainGame::UpdateCountdownAvailable() {
     if (left > left.zero() || std::exchange(hasContestEnded_, true))
         return;
     Modules::speedGame = 0;
+    runHero().CallAniMenu(runHero().aniDieFront, 1, false);
     invoke(&PageMainGame::EventPlayerDie, kCollapseTime);
 }
 

@@ -11,6 +11,8 @@
 #include "game/Scripts/MainGame/Hud/ButtonItemBuy.h"
 #include "game/Scripts/MainGame/Hud/SlideInButton.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
+#include "game/UISystem/ViewController.h"
+#include "game/GlobalScript/Api/APIManager.h"
 
 namespace {
 
@@ -66,6 +68,7 @@ void PageMainGame::withdrawAdOffer() {
 }
 
 void PageMainGame::OnAdBtnClick() {
+    navigator().ShowPopup(PopupName::InGameAdPopup);
     withdrawAdOffer();
 }
 
@@ -107,4 +110,13 @@ Routine PageMainGame::CheckAvatarEnemy() {
         co_await waitSeconds(1);
     Modules::totalScoreNow =
         Modules::fbHighScore.empty() ? float(Modules::totalScore) : Modules::fbHighScore.back();
+    showRival();
+}
+
+void PageMainGame::showRival() {
+    textHighScore->setText(Modules::FormatString(Modules::totalScoreNow));
+    panelHighScoreNow->setActive(true);
+    const std::vector<std::string>& links = Modules::fbAvatarEnemy;
+    if (!Modules::fbHighScore.empty() && !links.empty() && links.back() != "Null")
+        Trevanto::api().DownloadImage(links.back(), partOf<Image>(panelHighScoreNow, "Avatar"), {});
 }

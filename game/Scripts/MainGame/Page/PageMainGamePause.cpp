@@ -13,6 +13,7 @@
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/Scripts/MainGame/Popups/CountDownPopup.h"
 #include "game/Scripts/MainGame/Popups/MessagePauseGame.h"
+#include "game/UISystem/ViewController.h"
 
 void PageMainGame::ButtonPauseGameClick() {
     if (Modules::startViewOnline)
@@ -24,6 +25,7 @@ void PageMainGame::ButtonPauseGameClick() {
 
 void PageMainGame::pause() {
     CountDownPopup::Instance->cancel();
+    navigator().ShowPopup(PopupName::PauseMenu);
     Time::setScale(0);
 }
 

@@ -16,10 +16,19 @@
 #include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
 #include "game/Scripts/MainGame/Widgets/ButtonStatus.h"
 #include "game/Scripts/View/Environments/EnvironmentManager.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Particles.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
+#include "game/Scripts/MainGame/Effects/ChangeHeightFog.h"
+#include "game/Scripts/MainGame/Hero/ChosenHero.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/Track/TerrainController.h"
+#include "game/Scripts/MainGame/Track/TerrainInformation.h"
 
 namespace {
 
 constexpr float kIntroWalkSpeed = 7.5f;
+constexpr float kSpawnHeight = 0.3f;
 constexpr int kChaserFar = 2;
 
 const char* menuViewTrigger() {
@@ -43,13 +52,14 @@ void PageMainGame::ResetGame() {
     resetOverlay();
     resetStage();
     spawnHero();
+    parkPoliceCar();
     Modules::PlayAudioClipLoop(Modules::audioBackgrond, object());
     CheckTapNow();
 }
 
 void PageMainGame::resetOverlay() {
     mesSaveMeBox->get<MessageSaveMe>()->close();
-    for (const Ref<Object> hidden : {rateBox, containUIPlay, containHeroConstruct, containShopItem,
+    for (const Ref<Object> hidden : {rateBox, containUIPlay, panelHighScoreNow, containHeroConstruct, containShopItem,
                                      containHighScore, containOpenBox})
         setActiveIfPresent(hidden, false);
     containMainGame->setActive(true);
@@ -67,10 +77,35 @@ void PageMainGame::resetStage() {
     Animator& view = *object().get<Animator>();
     view.setEnabled(true);
     view.setTrigger(menuViewTrigger());
+    parSpeedFly->getBelow<Particles>()->stop();
+    TerrainController::instance->ResetTerrain();
+    CameraController::instance->CallStart();
+    ChangeHeightFog& fog = *object().get<ChangeHeightFog>();
+    fog.ResetValue();
+    fog.setEnabled(false);
 }
 
 void PageMainGame::spawnHero() {
     parentCam->setPosition({0, Modules::pointHeroTerrain, 0});
+    if (Modules::mainCharacter) {
+        Modules::mainCharacter->setActive(false);
+        Modules::mainCharacter->destroy();
+    }
+    setActiveIfPresent(TerrainController::instance->shownChunk(0).fullRoadcollider, true);
+    HeroController& hero = makeRunHero(containMainGame);
+    Modules::mainCharacter = hero.object();
+    hero.object().get<Body>()->teleport({0, Modules::pointHeroTerrain + kSpawnHeight, 0});
+    hero.CallAniMenu(hero.aniActionMenu, 1, true);
+}
+
+/// On the first chunk, which carries it away.
+void PageMainGame::parkPoliceCar() {
+    if (!policeCar)
+        return;
+    if (carPolice)
+        carPolice->destroy();
+    carPolice = instantiate(policeCar, TerrainController::instance->shownChunk(0).object());
+    carPolice->setPosition({pointPoliceCar.x, pointPoliceCar.y + Modules::pointHeroTerrain, -pointPoliceCar.z});
 }
 
 void PageMainGame::CheckTapNow() {
@@ -91,7 +126,11 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
 void PageMainGame::StartMainGame() {
     Modules::statusGame = StatusGame::start;
     Modules::PlayAudioClipFree(Modules::audioSurprise);
-    pointHeroTarget = Modules::mainCharacter->position();
+    HeroController& hero = runHero();
+    pointHeroTarget = hero.object().position();
+    for (const Ref<Object>& prop : hero.listObjectHide)
+        setActiveIfPresent(prop, false);
+    timeAniStart = hero.CallAniMenu(hero.aniOhNoMenu, 1, false);
     runTimeAniStart = 0;
     mesAniStart = true;
 
@@ -118,6 +157,8 @@ void PageMainGame::beginPlay() {
     containUIPlay->setActive(true);
     buttonPause->get<ButtonStatus>()->setStatus(!Modules::startViewOnline);
     CreateButtonItemBuys();
+    runHero().SetupShowMenu(0);
+    runHero().ReStart();
     start(CheckAvatarEnemy());
     if (Modules::isTutorialPending() && !Modules::isMultiPlayer)
         beginTutorial();

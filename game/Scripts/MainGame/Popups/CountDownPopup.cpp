@@ -1,13 +1,16 @@
 #include "game/Scripts/MainGame/Popups/CountDownPopup.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/Sound.h"
 #include "engine/content/Register.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/Scripts/Generals/Sounds.h"
 
 COMPONENT(CountDownPopup, Component) {
     REQUIRED(animator, bg, Img, sprite3);
-    HANDLERS(ResumeGame, Hide);
+    FIELDS(beatSound, goSound);
+    HANDLERS(PlayBeat, ResumeGame, Hide);
 }
 
 void CountDownPopup::onCreate() {
@@ -28,7 +31,12 @@ void CountDownPopup::cancel() {
     Hide();
 }
 
+void CountDownPopup::PlayBeat() {
+    Modules::PlayAudioClipFree(beatSound);
+}
+
 void CountDownPopup::ResumeGame() {
+    Modules::PlayAudioClipFree(goSound);
     Time::setScale(1);
     bg->setActive(false);
 }

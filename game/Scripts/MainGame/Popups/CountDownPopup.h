@@ -11,6 +11,7 @@ public:
     Ref<Object> bg;
     Ref<Image> Img;
     Asset<Sprite> sprite3;
+    Asset<Sound> beatSound, goSound;
 
     void onCreate() override;
 
@@ -19,6 +20,7 @@ public:
     /// Ends a count without starting time again.
     void cancel();
 
+    void PlayBeat();
     void ResumeGame();
     void Hide();
 };

@@ -13,10 +13,14 @@
 #include "game/Scripts/Generals/RunState.h"
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/MainGame/Hero/ChosenHero.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
 
 namespace {
 
 constexpr int kContestCooldown = 10;
+constexpr float kSadHeroDelay = 0.4f;
+constexpr float kSadHeroScale = 170;
 
 bool revivesForFree() {
     return Modules::isMultiPlayer || Modules::isContestRun();
@@ -26,7 +30,7 @@ bool revivesForFree() {
 
 COMPONENT(MessageSaveMe, Component) {
     REQUIRED(iconCooldown, timerTxt, textKey, textKey2, totalTextKey, textSaveMe, AdBU, coolDownTxt,
-             normalBtns, eventBtns, pauseBtn, savemeBtn1, savemeBtn2, parentCharacter);
+             normalBtns, eventBtns, pauseBtn, savemeBtn1, savemeBtn2, parentCharacter, window);
     FIELDS(timeCooldown, pointHero, angleHero);
     HANDLERS(ButtonSaveMeClick, Ad_BU, PanelOutsideClick);
 }
@@ -37,8 +41,22 @@ void MessageSaveMe::onCreate() {
 
 void MessageSaveMe::StartShowMessage() {
     pauseBtn->interactable = false;
+    AdBU->get<AnimationPlayer>()->setEnabled(!Modules::isMultiPlayer);
     showChoices();
     startCountdown();
+    if (!revivesForFree())
+        start(showSadHero());
+}
+
+Routine MessageSaveMe::showSadHero() {
+    parentCharacter->destroyChildren();
+    co_await waitUntil([this] { return window->localScale() == Vec3(1); });
+    co_await waitSeconds(kSadHeroDelay);
+    HeroController& hero = makePreviewHero(parentCharacter);
+    hero.CallAniMenu(hero.aniSad, 1, true);
+    hero.object().setLocalPosition(pointHero);
+    hero.object().setLocalAngles(angleHero);
+    hero.object().setLocalScale(kSadHeroScale);
 }
 
 void MessageSaveMe::showChoices() {

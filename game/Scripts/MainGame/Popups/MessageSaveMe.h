@@ -14,6 +14,7 @@ public:
     Ref<Object> AdBU, coolDownTxt, normalBtns, eventBtns;
     Ref<Button> pauseBtn, savemeBtn1, savemeBtn2;
     Ref<Object> parentCharacter; ///< Holds a sad copy of the hero.
+    Ref<Object> window;
     Vec3 pointHero{0}, angleHero{0};
 
     void onCreate() override;
@@ -34,6 +35,7 @@ private:
     void showChoices();
     void startCountdown();
     void showCountdown();
+    Routine showSadHero();
 
     int totalTime = 0; ///< In steps.
     int tunTime = 0;

@@ -3,6 +3,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/content/Register.h"
 #include "game/Scripts/Generals/Sounds.h"
+#include "engine/render/Particles.h"
 
 COMPONENT(DestroyParticle, Component) {
     FIELDS(sound, listSound, timeMore);
@@ -14,5 +15,6 @@ void DestroyParticle::onStart() {
     Modules::PlayAudioClipFree(sound, sound && sound->name() == "EatCoin");
     if (timeMore < 0)
         return;
-    object().destroy(timeMore);
+    const Ref<Particles> particles = object().get<Particles>();
+    object().destroy(timeMore + (particles ? particles->duration : 0));
 }

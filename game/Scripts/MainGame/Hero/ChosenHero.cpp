@@ -1,0 +1,72 @@
+#include "game/Scripts/MainGame/Hero/ChosenHero.h"
+
+#include "engine/render/Material.h"
+#include "game/Scripts/Generals/HeroChoice.h"
+#include "game/Scripts/Generals/Save.h"
+#include "game/Scripts/Generals/SceneRefs.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
+
+namespace {
+
+// This outfit of the exclusive boy comes with a hat of its own.
+constexpr int kHoodedOutfit = 4;
+constexpr int kHood = 6;
+
+int chosenUpperClothes(const HeroLook& hero) {
+    return Modules::GetUpperClothesData(hero.isExclusive, hero.isGirl);
+}
+
+int chosenHat(const HeroLook& hero) {
+    if (hero.isExclusive && !hero.isGirl && chosenUpperClothes(hero) == kHoodedOutfit)
+        return kHood;
+    return Modules::GetHatsData(hero.isExclusive, hero.isGirl);
+}
+
+} // namespace
+
+HeroController& runHero() {
+    return *Modules::mainCharacter->get<HeroController>();
+}
+
+Ref<HeroController> chosenHeroTemplate() {
+    for (const Ref<Object>& each : Modules::listHeroUse)
+        if (each->get<HeroController>()->idHero == Modules::codeHeroUse)
+            return each->get<HeroController>();
+    return Modules::listHeroUse.at(0)->get<HeroController>();
+}
+
+HeroController& makeRunHero(Ref<Object> parent) {
+    HeroController& hero = instantiate(chosenHeroTemplate(), parent);
+    if (hero.CurrentMaterial)
+        hero.CurrentMaterial->color = skinToneOf(hero, Modules::currentSkin);
+    hero.ShowUpperClothesInGame(chosenUpperClothes(hero));
+    hero.ShowLowerCLotheInGame(Modules::GetLowerClothesData());
+    hero.ShowShoesInGame(Modules::GetShoesData());
+    hero.ShowHatsInGame(chosenHat(hero));
+    hero.ShowEyewareInGmae(Modules::GetEyewareData());
+    return hero;
+}
+
+HeroController& makePreviewHero(Ref<Object> parent, int displayMode) {
+    const Ref<HeroController> running = HeroController::instance;
+    HeroController& hero = instantiate(chosenHeroTemplate(), parent);
+    if (running)
+        HeroController::instance = running;
+    hero.SetupShowMenu(displayMode);
+    hero.ActiveUpperClothes(chosenUpperClothes(hero));
+    hero.ActiveLowerClothes(Modules::GetLowerClothesData());
+    hero.ActiveShoes(Modules::GetShoesData());
+    hero.ActiveHats(chosenHat(hero));
+    hero.ActiveEyeware(Modules::GetEyewareData());
+    return hero;
+}
+
+Color skinToneOf(const HeroController& hero, int skin) {
+    switch (skin) {
+    case 1: return hero.Brown_Texure;
+    case 2: return hero.Dark_Texure;
+    case 3: return hero.Pink_Texure;
+    case 4: return hero.White_Texure;
+    default: return hero.Orange_Texure;
+    }
+}

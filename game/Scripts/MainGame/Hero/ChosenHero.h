@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+class HeroController;
+
+// The hero that the player has chosen, in the clothes that the player has chosen.
+
+/// The hero of the run; throws outside one.
+HeroController& runHero();
+
+/// The template whose id is Modules::codeHeroUse; for an unknown code, the first.
+Ref<HeroController> chosenHeroTemplate();
+
+/// A copy for the run, in the chosen skin. The clothes that it does not wear are destroyed.
+HeroController& makeRunHero(Ref<Object> parent);
+/// A copy for a page, in that display mode (see HeroController::SetupShowMenu).
+HeroController& makePreviewHero(Ref<Object> parent, int displayMode = 1);
+
+/// The colour of one of the five skin tones that Modules::currentSkin counts.
+Color skinToneOf(const HeroController& hero, int skin);
