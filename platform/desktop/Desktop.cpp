@@ -1,13 +1,13 @@
 #include "platform/desktop/Desktop.h"
 
 #include "engine/scene/World.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/LocalPush.h"
 #include "platform/desktop/ads/LocalAds.h"
 #include "platform/desktop/notices/LocalAnalytics.h"
 #include "platform/desktop/notices/LocalNotifications.h"
 #include "platform/desktop/notices/ShareSheet.h"
 #include "platform/desktop/signin/LocalSignIn.h"
-#include "platform/desktop/DesktopDevice.h"
 
 namespace desktop {
 

@@ -9,8 +9,9 @@ namespace {
 constexpr std::string_view kOpening = "<color=";
 constexpr std::string_view kClosing = "</color>";
 constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[] = {
-    {"white", 0xffffff},  {"black", 0x000000},  {"red", 0xff4d5e},  {"green", 0x3fbf3a},
-    {"yellow", 0xffd23c}, {"orange", 0xff9a2e}, {"blue", 0x3aa5ff}, {"aqua", 0x3ce0e8}, {"lime", 0x9cf53c},
+    {"white", 0xffffff}, {"black", 0x000000},  {"red", 0xff4d5e},
+    {"green", 0x3fbf3a}, {"yellow", 0xffd23c}, {"orange", 0xff9a2e},
+    {"blue", 0x3aa5ff},  {"aqua", 0x3ce0e8},   {"lime", 0x9cf53c},
 };
 
 std::optional<Color> colorNamed(std::string_view name) {

@@ -8,11 +8,11 @@
 #include "game/Scripts/Generals/PowerUps.h"
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/MainGame/Hero/ChosenHero.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
 #include "game/Scripts/MainGame/Hud/ButtonItemBuy.h"
 #include "game/Scripts/MainGame/Hud/SlideInButton.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
-#include "game/Scripts/MainGame/Hero/ChosenHero.h"
-#include "game/Scripts/MainGame/Hero/HeroController.h"
 #include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 namespace Modules {

@@ -12,8 +12,8 @@
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/Generals/Wallet.h"
-#include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/Scripts/MainGame/Items/HighItemsController.h"
+#include "game/Scripts/MainGame/Page/PageMainGame.h"
 
 namespace Modules {
 namespace {

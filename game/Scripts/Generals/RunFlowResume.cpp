@@ -5,8 +5,8 @@
 #include "game/Scripts/Generals/Save.h"
 #include "game/Scripts/Generals/SaveLoadData.h"
 #include "game/Scripts/Generals/SceneRefs.h"
-#include "game/Scripts/View/Environments/EnvironmentManager.h"
 #include "game/Scripts/MainGame/Track/TerrainController.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 namespace Modules {
 namespace {

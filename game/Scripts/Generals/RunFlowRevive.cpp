@@ -5,9 +5,9 @@
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/Generals/Wallet.h"
-#include "game/Scripts/MainGame/Popups/CountDownPopup.h"
 #include "game/Scripts/MainGame/Hero/ChosenHero.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/Popups/CountDownPopup.h"
 #include "game/Scripts/MainGame/Track/Clearing.h"
 
 namespace Modules {

@@ -2,7 +2,8 @@
 
 #include "game/Scripts/Localization/AllLanguages.h"
 
-/// Keeps the label on or below its object showing a classic text, whichever classic language is chosen.
+/// Keeps the label on or below its object showing a classic text, whichever classic language is
+/// chosen.
 class ClassicLabel final : public Component {
 public:
     ClassicText text;

@@ -11,7 +11,10 @@
 namespace {
 
 TEST(Formatting, CountersAreCutAndNeverRoundedUp) {
-    const std::pair<double, const char*> cases[] = {{-5, "-5"}, {9999, "9999"}, {9999.6, "10000"}, {10'000, "10K"}, {12'345, "12.34K"}, {999'999, "999.99K"}, {1'150'000, "1.15M"}, {2e9, "2B"}, {3.5e18, "3500Q"}};
+    const std::pair<double, const char*> cases[] = {
+        {-5, "-5"},           {9999, "9999"},     {9999.6, "10000"},
+        {10'000, "10K"},      {12'345, "12.34K"}, {999'999, "999.99K"},
+        {1'150'000, "1.15M"}, {2e9, "2B"},        {3.5e18, "3500Q"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(Modules::FormatString(value), text);
     EXPECT_EQ(Modules::FormatString1(1999), "1.99K");
@@ -38,9 +41,12 @@ TEST(RunSounds, ABurstOfCoinsSoundsTenTimesASecondAtMost) {
 TEST(Country, OnlyTheCountryOfAGoodRepliesFirstResultCounts) {
     const auto reply = [](const char* status) {
         return fmt::format("<GeocodeResponse><status>{}</status><result>"
-            "<address_component><short_name>Lyon</short_name><type>locality</type></address_component>"
-            "<address_component><short_name>FR</short_name><type>political</type><type>country</type></address_component>"
-            "</result></GeocodeResponse>", status);
+                           "<address_component><short_name>Lyon</short_name><type>locality</type></"
+                           "address_component>"
+                           "<address_component><short_name>FR</short_name><type>political</"
+                           "type><type>country</type></address_component>"
+                           "</result></GeocodeResponse>",
+                           status);
     };
     EXPECT_EQ(platform::countryOfGeocodingReply(reply("OK")), "FR");
     EXPECT_EQ(platform::countryOfGeocodingReply(reply("ZERO_RESULTS")), std::nullopt);

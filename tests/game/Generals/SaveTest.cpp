@@ -12,9 +12,9 @@
 #include "tests/support/TestWorld.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include <csignal>
-#include <sys/wait.h>
 #include <thread>
 
 using namespace Modules;
@@ -47,7 +47,8 @@ TEST_F(SaveTest, AFreshDeviceGetsTheDefaults) {
     EXPECT_EQ(totalScore, 100);
     EXPECT_EQ(std::tuple(totalCoin, totalKey, totalShields), std::tuple(0, 3, 10));
     EXPECT_EQ(std::tuple(codeHeroUse, codeSkisUse), std::tuple("1", "001"));
-    EXPECT_EQ(std::tuple(levelUpgradeMagnet, levelUpgradeSkis, levelUpgradeRocket), std::tuple(1, 1, 0));
+    EXPECT_EQ(std::tuple(levelUpgradeMagnet, levelUpgradeSkis, levelUpgradeRocket),
+              std::tuple(1, 1, 0));
     EXPECT_TRUE(isTutorialPending());
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 TEST(Texts, TheLocaleAndTheClassicLanguageAreChosenApart) {
     TestWorld game;
-    const Ref<Text> classic = game.spawn(R"(<label><ClassicLabel text="menuCancel"/></label>)").get<Text>();
+    const Ref<Text> classic =
+        game.spawn(R"(<label><ClassicLabel text="menuCancel"/></label>)").get<Text>();
     service<engine::StringTable>().setLocale(engine::Locale::German);
     game.runFrames();
     EXPECT_EQ(LocalizationManager::FindKeyEntry("CommonWord/Cancel"), "Abbrechen");
@@ -30,7 +31,8 @@ TEST(Texts, EveryClassicTableIsThereAndFilledIn) {
     TestWorld game;
     EXPECT_EQ(AllLanguages::notifiTitle[6], "Trevanto");
     EXPECT_THAT(AllLanguages::menuNoteInvite[0], HasSubstr("(0 coins/ friend)"));
-    EXPECT_EQ(AllLanguages::heroInfoHoverboard[0][0], "Tourister 2000\nLength: 75 cm\nWidth: 24 cm\nWeight: 2.0 kg");
+    EXPECT_EQ(AllLanguages::heroInfoHoverboard[0][0],
+              "Tourister 2000\nLength: 75 cm\nWidth: 24 cm\nWeight: 2.0 kg");
     EXPECT_THAT(AllLanguages::heroInfoHero[6][7], HasSubstr("Kiki"));
 }
 
@@ -42,7 +44,8 @@ TEST(Texts, ThePackerRefusesUnsoundTexts) {
         {R"(<classicTexts><s key="a" en="Go"/></classicTexts>)", "lacks the language ru"}};
     TestWorld game;
     for (const auto& [content, complaint] : cases)
-        EXPECT_THAT([&] { game.declare(content); }, ThrowsMessage<std::exception>(HasSubstr(complaint)));
+        EXPECT_THAT([&] { game.declare(content); },
+                    ThrowsMessage<std::exception>(HasSubstr(complaint)));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/Scripts/Generals/RunState.h"
+
 #include "game/Scripts/Generals/Wallet.h"
 #include "tools/driver/Command.h"
 

@@ -63,10 +63,15 @@ HeroController& makePreviewHero(Ref<Object> parent, int displayMode) {
 
 Color skinToneOf(const HeroController& hero, int skin) {
     switch (skin) {
-    case 1: return hero.Brown_Texure;
-    case 2: return hero.Dark_Texure;
-    case 3: return hero.Pink_Texure;
-    case 4: return hero.White_Texure;
-    default: return hero.Orange_Texure;
+    case 1:
+        return hero.Brown_Texure;
+    case 2:
+        return hero.Dark_Texure;
+    case 3:
+        return hero.Pink_Texure;
+    case 4:
+        return hero.White_Texure;
+    default:
+        return hero.Orange_Texure;
     }
 }

@@ -10,9 +10,9 @@
 #include "game/Scripts/Generals/Save.h"
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Wallet.h"
-#include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/Scripts/MainGame/Hero/ChosenHero.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/Page/PageMainGame.h"
 
 namespace {
 

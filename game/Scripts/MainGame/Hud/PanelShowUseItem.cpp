@@ -21,13 +21,20 @@ constexpr float kClosingTime = 0.3f;
 /// A flight ends by itself, when it finds its panel gone.
 void takeOff(TypeItems powerUp, HeroController& hero) {
     switch (powerUp) {
-    case TypeItems::sneaker: return hero.RemovePowerItem();
-    case TypeItems::magnet: return hero.RemoveMagnetItem(true);
-    case TypeItems::xpoint: return hero.RemoveXPointItem();
-    case TypeItems::shield: return hero.RemoveSkisItem(true);
-    case TypeItems::invisibility: return hero.RemoveInvisibilityItem(true);
-    case TypeItems::blaster: return hero.RemoveBlaster(true);
-    default: return;
+    case TypeItems::sneaker:
+        return hero.RemovePowerItem();
+    case TypeItems::magnet:
+        return hero.RemoveMagnetItem(true);
+    case TypeItems::xpoint:
+        return hero.RemoveXPointItem();
+    case TypeItems::shield:
+        return hero.RemoveSkisItem(true);
+    case TypeItems::invisibility:
+        return hero.RemoveInvisibilityItem(true);
+    case TypeItems::blaster:
+        return hero.RemoveBlaster(true);
+    default:
+        return;
     }
 }
 

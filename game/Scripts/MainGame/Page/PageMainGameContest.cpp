@@ -2,10 +2,10 @@
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/RunFlow.h"
 #include "game/Scripts/Generals/RunState.h"
-#include "game/Scripts/MainGame/Page/PageMainGame.h"
-#include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
 #include "game/Scripts/MainGame/Hero/ChosenHero.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/Page/PageMainGame.h"
+#include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
 
 namespace {
 

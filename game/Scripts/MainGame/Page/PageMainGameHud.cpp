@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/GlobalScript/Api/APIManager.h"
 #include "game/Scripts/Generals/Classic.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Formatting.h"
@@ -12,7 +13,6 @@
 #include "game/Scripts/MainGame/Hud/SlideInButton.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/UISystem/ViewController.h"
-#include "game/GlobalScript/Api/APIManager.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 #include "engine/animation/Animator.h"
+#include "engine/physics/Body.h"
+#include "engine/render/Particles.h"
 #include "engine/ui/Text.h"
 #include "game/Scripts/Generals/Classic.h"
 #include "game/Scripts/Generals/ClassicPages.h"
@@ -12,18 +14,16 @@
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/Generals/Wallet.h"
-#include "game/Scripts/MainGame/Page/PageMainGame.h"
-#include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
-#include "game/Scripts/MainGame/Widgets/ButtonStatus.h"
-#include "game/Scripts/View/Environments/EnvironmentManager.h"
-#include "engine/physics/Body.h"
-#include "engine/render/Particles.h"
 #include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Effects/ChangeHeightFog.h"
 #include "game/Scripts/MainGame/Hero/ChosenHero.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/Page/PageMainGame.h"
+#include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
 #include "game/Scripts/MainGame/Track/TerrainController.h"
 #include "game/Scripts/MainGame/Track/TerrainInformation.h"
+#include "game/Scripts/MainGame/Widgets/ButtonStatus.h"
+#include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 namespace {
 
@@ -59,8 +59,9 @@ void PageMainGame::ResetGame() {
 
 void PageMainGame::resetOverlay() {
     mesSaveMeBox->get<MessageSaveMe>()->close();
-    for (const Ref<Object> hidden : {rateBox, containUIPlay, panelHighScoreNow, containHeroConstruct, containShopItem,
-                                     containHighScore, containOpenBox})
+    for (const Ref<Object> hidden :
+         {rateBox, containUIPlay, panelHighScoreNow, containHeroConstruct, containShopItem,
+          containHighScore, containOpenBox})
         setActiveIfPresent(hidden, false);
     containMainGame->setActive(true);
     containUIMenu->setActive(true);
@@ -105,7 +106,8 @@ void PageMainGame::parkPoliceCar() {
     if (carPolice)
         carPolice->destroy();
     carPolice = instantiate(policeCar, TerrainController::instance->shownChunk(0).object());
-    carPolice->setPosition({pointPoliceCar.x, pointPoliceCar.y + Modules::pointHeroTerrain, -pointPoliceCar.z});
+    carPolice->setPosition(
+        {pointPoliceCar.x, pointPoliceCar.y + Modules::pointHeroTerrain, -pointPoliceCar.z});
 }
 
 void PageMainGame::CheckTapNow() {

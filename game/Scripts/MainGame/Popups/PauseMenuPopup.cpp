@@ -15,8 +15,10 @@
 #include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 COMPONENT(PauseMenuPopup, UISystem::Popup) {
-    REQUIRED(coinTxt, blasterTxt, magnetTxt, shieldsTxt, invisibilityTxt, yourScore, image, mainca, quitGameCanvas, backGroundSound, gameSound);
-    REQUIRED(city_sprite, forest_sprite, sea_sprite, steam_Punk_sprite, tokyo_sprite, candy_land_sprite, winter_sprite, dream_sprite);
+    REQUIRED(coinTxt, blasterTxt, magnetTxt, shieldsTxt, invisibilityTxt, yourScore, image, mainca,
+             quitGameCanvas, backGroundSound, gameSound);
+    REQUIRED(city_sprite, forest_sprite, sea_sprite, steam_Punk_sprite, tokyo_sprite,
+             candy_land_sprite, winter_sprite, dream_sprite);
     HANDLERS(Resume, Quit, OnValueChanged, BackGroundValueChanged);
 }
 
@@ -63,6 +65,8 @@ void PauseMenuPopup::BackGroundGameSound() {
 }
 
 void PauseMenuPopup::ChangePauseMenuImageAcrrodingToEnvironment() {
-    const std::array byEnvironment{city_sprite, forest_sprite, sea_sprite, steam_Punk_sprite, tokyo_sprite, candy_land_sprite, winter_sprite, dream_sprite};
+    const std::array byEnvironment{city_sprite,       forest_sprite, sea_sprite,
+                                   steam_Punk_sprite, tokyo_sprite,  candy_land_sprite,
+                                   winter_sprite,     dream_sprite};
     image->sprite = byEnvironment.at(size_t(EnvironmentManager::current()));
 }

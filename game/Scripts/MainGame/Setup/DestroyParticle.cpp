@@ -2,8 +2,8 @@
 
 #include "engine/audio/Sound.h"
 #include "engine/content/Register.h"
-#include "game/Scripts/Generals/Sounds.h"
 #include "engine/render/Particles.h"
+#include "game/Scripts/Generals/Sounds.h"
 
 COMPONENT(DestroyParticle, Component) {
     FIELDS(sound, listSound, timeMore);
