@@ -80,7 +80,7 @@ TEST_F(SaveTest, AnEditedOrCopiedValueFallsBackToItsDefault) {
     preferences().setString("SaveHeadStart", "9");
     restart();
     EXPECT_EQ(std::tuple(totalHeadStart, totalScoreBooster), std::tuple(0, 4));
-    restart({"another device"});
+    restart({"f9e8d7c6"});
     EXPECT_EQ(totalScoreBooster, 0);
 
     SaveLoadData::SaveData("Name", "two words", true);
