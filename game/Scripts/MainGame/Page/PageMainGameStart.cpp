@@ -2,6 +2,7 @@
 #include "engine/physics/Body.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/Text.h"
+#include "game/Scripts/AdsManager/Analytics/AppflyerAnalyticsManager.h"
 #include "game/Scripts/Generals/Classic.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Contest.h"
@@ -126,6 +127,7 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
 }
 
 void PageMainGame::StartMainGame() {
+    AppflyerAnalyticsManager::SendGameStart(nameOf(EnvironmentManager::current()));
     Modules::statusGame = StatusGame::start;
     Modules::PlayAudioClipFree(Modules::audioSurprise);
     HeroController& hero = runHero();

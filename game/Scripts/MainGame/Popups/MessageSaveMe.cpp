@@ -5,20 +5,26 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Scripts/AdsManager/Ads/AdManager.h"
+#include "game/Scripts/AdsManager/Ads/AdReports.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Generals/Match.h"
 #include "game/Scripts/Generals/RunFlow.h"
 #include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Hero/ChosenHero.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/Popups/CountDownPopup.h"
+#include "game/UISystem/ViewController.h"
 
 namespace {
 
 constexpr int kContestCooldown = 10;
+constexpr int kAdSlot = 5;
 constexpr float kSadHeroDelay = 0.4f;
 constexpr float kSadHeroScale = 170;
 
@@ -108,6 +114,20 @@ void MessageSaveMe::ButtonSaveMeClick() {
 
 void MessageSaveMe::Ad_BU() {
     mesShow = false;
+    AdManager::IsAdvertisementOutOffFocus = true;
+    AdManager::offer(AdManager::isSaveme, kAdSlot, {this, &MessageSaveMe::OnAdWatched});
+}
+
+void MessageSaveMe::OnAdWatched() {
+    if (!object().isActiveInScene()) // A contest has ended the run behind the ad.
+        return;
+    close();
+    ++Modules::BlasterCollectedfromAds;
+    Modules::textTotalBlaster->setText(Modules::FormatString(double(++Modules::totalBlaster)));
+    AdReports::sendAdsReward({.ads_in = Trevanto::Ads::reborn, .blaster = 1});
+    navigator().HidePopup(PopupName::PauseMenu);
+    CountDownPopup::Instance->StartCountDown();
+    Modules::RestatGameAfterAD();
 }
 
 void MessageSaveMe::PanelOutsideClick() {

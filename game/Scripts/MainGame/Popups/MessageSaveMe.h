@@ -26,7 +26,8 @@ public:
     /// Stops the countdown for good; the box stays until the reward comes or the player decides.
     void Ad_BU();
     void PanelOutsideClick();
-    void OnAdWatched() { close(); }
+    /// The ad pays for the revive and adds a blaster.
+    void OnAdWatched();
 
     /// Takes the box away, and decides nothing.
     void close();

@@ -41,6 +41,7 @@ void PauseMenuPopup::Show() {
 void PauseMenuPopup::Resume() {
     Modules::playButtonSound();
     navigator().HidePopup(PopupName::PauseMenu);
+    navigator().HidePopup(PopupName::InGameAdPopup); // Or the run would go on beneath it.
     CountDownPopup::Instance->StartCountDown();
 }
 

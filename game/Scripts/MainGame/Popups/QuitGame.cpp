@@ -4,6 +4,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/ui/Canvas.h"
 #include "game/GlobalScript/Api/APIManager.h"
+#include "game/Scripts/AdsManager/Analytics/AppflyerAnalyticsManager.h"
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/Generals/ResumePoint.h"
@@ -44,6 +45,7 @@ void QuitGame::reportRun() {
     Trevanto::APIManager& api = Trevanto::api();
     api.GamplayComplete(record, api.logOnly("msg:"), api.logOnly("msg:"));
     Log::info("<size=16><color=green> Game Play Time :  </color></size>{}", record.play_time);
+    AppflyerAnalyticsManager::SendGameOver(record.environment);
 }
 
 void QuitGame::CancleQuitBU() {
