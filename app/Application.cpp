@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/DirectRun.h"
 #include "engine/content/Library.h"
 #include "engine/core/JsonRecord.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +30,8 @@ Application::Application(const Options& options, const Clock& clock)
     desktop::provideServices({.referrer = options.referrer});
     if (service<Library>().has("scene", "Shell"))
         world_.loadScene("Shell");
+    if (options.run)
+        world_.provide(std::make_shared<DirectRun>(*options.run));
 }
 
 Application::~Application() = default;

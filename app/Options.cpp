@@ -19,6 +19,12 @@ engine::Pixels parseSize(const std::string& text) {
     return {side(0), side(1)};
 }
 
+Environment parseEnvironment(const std::string& name) {
+    if (const auto environment = engine::enumNamed<Environment>(name))
+        return *environment;
+    throw CLI::ValidationError("--run", "expected an environment like City");
+}
+
 } // namespace
 
 Options Options::parse(int argc, char** argv, const std::string& description) {
@@ -35,6 +41,10 @@ Options Options::parse(int argc, char** argv, const std::string& description) {
         ->type_name("WxH");
     line.add_option("--referrer", options.referrer, "Start as if installed from this referral code")
         ->type_name("CODE");
+    line.add_option_function<std::string>(
+            "--run", [&](const std::string& name) { options.run = parseEnvironment(name); },
+            "Start straight in a run of this environment, without signing in")
+        ->type_name("ENVIRONMENT");
     try {
         line.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

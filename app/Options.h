@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/render/Picture.h"
+#include "game/Scripts/View/Environments/Environment.h"
 
 #include <optional>
 
@@ -12,6 +13,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     engine::Pixels size{540, 960};
     std::string referrer;
+    std::optional<Environment> run; ///< Starts straight in a run there.
 
     /// Ends the process after --help, or after saying what is wrong with the options.
     static Options parse(int argc, char** argv, const std::string& description);

@@ -20,6 +20,18 @@ bool hasSlot(const Node& node, std::string_view name) {
            std::ranges::any_of(node.children, [&](auto& child) { return hasSlot(child, name); });
 }
 
+/// Whether `node` hands its unnamed slot straight to a part that has the named one.
+bool wrapsSlot(const Node& node, std::string_view name, const Sources& sources) {
+    const Node* inner = sources.findPart(node.tag);
+    const auto isUnnamedSlot = [](const Node& child) {
+        return child.tag == "slot" && !child.find("name");
+    };
+    if (inner && std::ranges::any_of(node.children, isUnnamedSlot))
+        return hasSlot(*inner, name) || wrapsSlot(*inner, name, sources);
+    return std::ranges::any_of(node.children,
+                               [&](auto& child) { return wrapsSlot(child, name, sources); });
+}
+
 bool isOneReference(std::string_view text) {
     return text.starts_with('$') &&
            (text.starts_with("${") ? text.find('}') == text.size() - 1
@@ -110,8 +122,13 @@ void Expander::expandPart(const Node& part, Node use, const Context& context, No
     Nodes forTop;
     for (Node& child : use.children) {
         const std::string slot = child.take("slot");
-        if (!slot.empty() && !hasSlot(part, slot))
-            child.fail(fmt::format("<{}> has no slot {}", use.tag, slot));
+        if (!slot.empty() && !hasSlot(part, slot)) {
+            if (!wrapsSlot(part, slot, sources_))
+                child.fail(fmt::format("<{}> has no slot {}", use.tag, slot));
+            child.set("slot", slot);
+            slots[""].push_back(std::move(child));
+            continue;
+        }
         const bool isSlotted = !slot.empty() || goesToSlot(child, part, sources_);
         (isSlotted ? slots[slot] : forTop).push_back(std::move(child));
     }
