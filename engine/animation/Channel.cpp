@@ -41,7 +41,7 @@ void Channel::gather(const Track& track, float fraction) {
     if (!target_)
         return;
     const Vec4 value = track.valueAt(fraction);
-    if (track.isSwitched())
+    if (property_ == Property::Text)
         return flip(track, size_t(value.x));
     if (!rest_)
         rest_ = read();
@@ -67,8 +67,6 @@ void Channel::apply(float weight) {
 void Channel::flip(const Track& track, size_t key) {
     if (std::exchange(shownKey_, key) == key)
         return;
-    if (property_ == Property::Active)
-        return object().setActive(track.texts[key] == "true");
     auto& component = static_cast<Component&>(*target_);
     field_->ops->parse(field_->address(component), track.texts[key],
                        {service<Library>(), &component.object()});
@@ -81,13 +79,13 @@ Vec4 Channel::neutral() const {
 Vec4 Channel::combined() const {
     if (property_ == Property::Rotation)
         return pack((isAbsolute_ ? kNoRotation : unpack(*rest_)) * fromEuler(*sum_));
-    if (isAbsolute_ || field_)
+    if (isAbsolute_ || field_ || property_ == Property::Active)
         return *sum_;
     return property_ == Property::Scale ? *rest_ * *sum_ : *rest_ + *sum_;
 }
 
 Vec4 Channel::blended(Vec4 goal, float weight) const {
-    if (weight >= 1)
+    if (weight >= 1 || property_ == Property::Active)
         return goal;
     if (property_ == Property::Rotation)
         return pack(glm::slerp(unpack(*fadeStart_), unpack(goal), weight));
@@ -102,6 +100,8 @@ Vec4 Channel::read() const {
         return pack(object().localRotation());
     case Property::Scale:
         return toVec4(object().localScale());
+    case Property::Active:
+        return toVec4(object().isActive());
     case Property::Color:
         return toVec4(field<Color>());
     case Property::Alpha:
@@ -119,6 +119,8 @@ void Channel::write(Vec4 value) const {
         return object().setLocalRotation(unpack(value));
     case Property::Scale:
         return object().setLocalScale(Vec3(value));
+    case Property::Active:
+        return object().setActive(value.x != 0);
     case Property::Color:
         field<Color>() = fromVec4<Color>(value);
         return;

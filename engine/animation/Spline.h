@@ -44,6 +44,8 @@ public:
     bool isEmpty() const { return keys_.empty(); }
     /// With an easing, that joins each key to the next instead.
     Vec4 at(float time, std::optional<Ease> ease = {}) const;
+    /// The value of the last key that has been reached.
+    Vec4 held(float time) const { return keys_[keyAt(time)].value; }
     /// The index of the last key that has been reached, or 0.
     size_t keyAt(float time) const;
 

@@ -41,6 +41,10 @@ Vec4 readValue(Property property, std::string_view text) {
         return readAs(text, Vec3(1));
     case Property::Color:
         return readAs<Color>(text);
+    case Property::Active:
+        return readAs<bool>(text);
+    case Property::Text:
+        return Vec4(0);
     default:
         return readAs<float>(text);
     }
@@ -53,14 +57,13 @@ std::vector<float> evenTimes(size_t count) {
     return times;
 }
 
-void readKeys(Track& track, const Node& element, std::string_view text, bool isCyclic) {
+/// Reads the values of one attribute, which are multiplied by `gain`.
+void readKeys(Track& track, const Node& element, std::string_view text, Vec4 gain, bool isCyclic) {
     std::vector<Vec4> values;
     for (const std::string_view entry : splitList(text, true)) {
-        values.push_back(track.isSwitched() ? Vec4(0) : readValue(track.property, entry));
-        if (track.isSwitched())
+        if (track.property == Property::Text)
             track.texts.emplace_back(entry);
-        if (bool flag; track.property == Property::Active)
-            parseValue(flag, entry);
+        values.push_back(readValue(track.property, entry) * gain);
     }
     const std::vector<float> even = evenTimes(values.size());
     track.keys = Spline(values.size() > 1 ? element.get("at", even) : even, values, isCyclic);
@@ -68,11 +71,46 @@ void readKeys(Track& track, const Node& element, std::string_view text, bool isC
         track.ease = element.get<Ease>("ease");
 }
 
-void readWave(Track& track, const Node& element, std::string_view text) {
-    if (track.isSwitched())
+/// An attribute that makes a track. With an axis, its values are single numbers along that.
+struct Source {
+    std::string_view attribute;
+    Property property;
+    Vec4 axis{1};
+};
+
+constexpr Source kSources[] = {
+    {"pos", Property::Position},
+    {"x", Property::Position, {1, 0, 0, 0}},
+    {"y", Property::Position, {0, 1, 0, 0}},
+    {"z", Property::Position, {0, 0, 1, 0}},
+    {"rot", Property::Rotation},
+    {"pitch", Property::Rotation, {1, 0, 0, 0}},
+    {"yaw", Property::Rotation, {0, 1, 0, 0}},
+    {"roll", Property::Rotation, {0, 0, 1, 0}},
+    {"scale", Property::Scale},
+    {"active", Property::Active},
+    {"values", Property::Number},
+};
+
+Track readTrack(const Node& element, const Source& source, bool isCyclic) {
+    Track track{.objectName = element.get("of", std::string()),
+                .property = source.axis == Vec4(1) ? source.property : Property::Number,
+                .isAbsolute = element.get("absolute", false),
+                .isOptional = element.get("optional", false),
+                .phase = element.get("phase", 0.f)};
+    if (source.attribute == "values")
+        chooseField(track, element.get("field"));
+    const std::string text = element.get(source.attribute);
+    const Vec4 gain = source.axis * element.get("gain", 1.f);
+    if (element.tag == "track")
+        readKeys(track, element, text, gain, isCyclic);
+    else if (track.property == Property::Active || track.property == Property::Text)
         throw Error("only numbers can wave");
-    track.wave = {readValue(track.property, text), element.get("cycles", 1.f),
-                  element.get("phase", 0.f)};
+    else
+        track.wave = {readValue(track.property, text) * gain, element.get("cycles", 1.f)};
+    if (!track.field)
+        track.property = source.property;
+    return track;
 }
 
 } // namespace
@@ -80,36 +118,21 @@ void readWave(Track& track, const Node& element, std::string_view text) {
 Vec4 Track::valueAt(float fraction) const {
     constexpr float kTurn = 2 * std::numbers::pi_v<float>;
     if (wave)
-        return wave->amplitude * std::sin((fraction * wave->cycles + wave->phase) * kTurn);
-    return isSwitched() ? Vec4(float(keys.keyAt(fraction))) : keys.at(fraction, ease);
+        return wave->amplitude * std::sin((fraction * wave->cycles + phase) * kTurn);
+    const float time = phase == 0 ? fraction : glm::fract(fraction + phase);
+    if (property == Property::Text)
+        return Vec4(float(keys.keyAt(time)));
+    return property == Property::Active ? keys.held(time) : keys.at(time, ease);
 }
 
 void readTracks(const Node& element, bool isCyclic, std::vector<Track>& tracks) {
-    constexpr std::pair<std::string_view, Property> kAttributes[] = {{"pos", Property::Position},
-                                                                     {"rot", Property::Rotation},
-                                                                     {"scale", Property::Scale},
-                                                                     {"active", Property::Active},
-                                                                     {"values", Property::Number}};
     if (element.tag != "track" && element.tag != "wave")
         throw Error("a clip holds only <track>, <wave> and <event>");
-    element.allowOnly(
-        "of pos rot scale active field values at ease absolute optional cycles phase");
-    for (const auto& [attribute, property] : kAttributes) {
-        const std::string* text = element.find(attribute);
-        if (!text)
-            continue;
-        Track track{.objectName = element.get("of", std::string()),
-                    .property = property,
-                    .isAbsolute = element.get("absolute", false),
-                    .isOptional = element.get("optional", false)};
-        if (attribute == "values")
-            chooseField(track, element.get("field"));
-        if (element.tag == "wave")
-            readWave(track, element, *text);
-        else
-            readKeys(track, element, *text, isCyclic);
-        tracks.push_back(std::move(track));
-    }
+    element.allowOnly("of pos x y z rot pitch yaw roll scale active field values "
+                      "at ease gain phase cycles absolute optional");
+    for (const Source& source : kSources)
+        if (element.find(source.attribute))
+            tracks.push_back(readTrack(element, source, isCyclic));
 }
 
 } // namespace engine

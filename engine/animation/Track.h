@@ -25,12 +25,10 @@ struct Track {
     struct Wave {
         Vec4 amplitude;
         float cycles;
-        float phase;
     };
 
-    /// For Active and Text, the index of the key.
+    /// For Text, the index of the key.
     Vec4 valueAt(float fraction) const;
-    bool isSwitched() const { return property == Property::Active || property == Property::Text; }
 
     std::string objectName; ///< Empty for the object that plays the clip.
     Property property = Property::Position;
@@ -38,6 +36,7 @@ struct Track {
     const FieldInfo* field = nullptr;
     bool isAbsolute = false; ///< Ignores the rest pose.
     bool isOptional = false; ///< The object may be missing.
+    float phase = 0; ///< How far ahead it runs: in cycles of a wave, or as a share of the clip.
 
     Spline keys;
     std::optional<Ease> ease;
