@@ -4,6 +4,7 @@
 #include "engine/scene/Network.h"
 #include "engine/ui/Canvas.h"
 #include "game/Scripts/Generals/Match.h"
+#include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/UISystem/SingletonBehaviour.h"
 
 COMPONENT(NoIntrenet, Component) {
@@ -19,7 +20,8 @@ void NoIntrenet::onFrame() {
     isStopGame = !engine::network().isOnline();
     no_InternetPopup->setEnabled(isStopGame);
     const bool isNewOutage = std::exchange(isChanged, int(isStopGame)) == 0 && isStopGame;
-    (void)isNewOutage;
+    if (isNewOutage && !Modules::isMultiPlayer && PageMainGame::Instance)
+        PageMainGame::Instance->ButtonPauseGameClick();
 }
 
 void NoIntrenet::CloseNointernetPopup() {
