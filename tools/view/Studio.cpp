@@ -10,6 +10,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
+#include "game/Scripts/MainGame/Hero/Garment.h"
 #include "tools/packer/Baker.h"
 
 namespace view {
@@ -31,7 +32,7 @@ void openLibraries(const std::string& bundle) {
 void keepOnlyTheLook(Object& object) {
     for (Component& each : object.components())
         if (!dynamic_cast<Drawable*>(&each) && !dynamic_cast<ClipRunner*>(&each) &&
-            !dynamic_cast<Sky*>(&each))
+            !dynamic_cast<Sky*>(&each) && !dynamic_cast<Garment*>(&each))
             each.setEnabled(false);
 }
 

@@ -2,12 +2,13 @@
 #include "engine/storage/Storage.h"
 #include "game/UISystem/Popups/GlobalErrorPopup.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/CaughtErrors.h"
 
 namespace {
 
 using SharedPopups = GameTest;
 
-size_t clicksHeard() {
+size_t soundsHeard() {
     return service<engine::Mixer>().played().size();
 }
 
@@ -20,9 +21,9 @@ TEST_F(SharedPopups, AnErrorCoversTheScreenUntilItIsClosed) {
     EXPECT_TRUE(shows("oops!") && shows("Second") && !shows("First"));
     EXPECT_EQ(play("controls")["controls"].size(), 1);
 
-    const size_t before = clicksHeard();
+    const size_t before = soundsHeard();
     play("tap OK; until popups none; wait 0.5");
-    EXPECT_EQ(clicksHeard(), before + 1);
+    EXPECT_EQ(soundsHeard(), before + 1);
     EXPECT_EQ(play("controls")["controls"], uncovered);
 }
 
@@ -48,7 +49,8 @@ TEST_F(SharedPopups, CaughtErrorsReachTheLogFileOnceWhileLoggingIsOff) {
     world().loadScene(kShellScene);
     play("wait 0.1");
     Log::info("Chatter");
-    Log::write({engine::LogType::Exception, "Broken", "Here"});
+    const ExpectCaught expected("Broken");
+    engine::reportCaught("Here", engine::Error("Broken"));
     const std::string log = engine::readFile(engine::dataFolder() / "trevanto.log");
     EXPECT_THAT(log, testing::EndsWith(" - Exception: Broken\nStackTrace: Here\n"));
     EXPECT_EQ(log.find("Broken"), log.rfind("Broken"));

@@ -22,6 +22,11 @@ int chosenHat(const HeroLook& hero) {
     return Modules::GetHatsData(hero.isExclusive, hero.isGirl);
 }
 
+void wearChosenSkin(const HeroLook& hero) {
+    if (hero.CurrentMaterial)
+        hero.CurrentMaterial->color = skinToneOf(hero, Modules::currentSkin);
+}
+
 } // namespace
 
 HeroController& runHero() {
@@ -37,8 +42,7 @@ Ref<HeroController> chosenHeroTemplate() {
 
 HeroController& makeRunHero(Ref<Object> parent) {
     HeroController& hero = instantiate(chosenHeroTemplate(), parent);
-    if (hero.CurrentMaterial)
-        hero.CurrentMaterial->color = skinToneOf(hero, Modules::currentSkin);
+    wearChosenSkin(hero);
     hero.ShowUpperClothesInGame(chosenUpperClothes(hero));
     hero.ShowLowerCLotheInGame(Modules::GetLowerClothesData());
     hero.ShowShoesInGame(Modules::GetShoesData());
@@ -53,15 +57,20 @@ HeroController& makePreviewHero(Ref<Object> parent, int displayMode) {
     if (running)
         HeroController::instance = running;
     hero.SetupShowMenu(displayMode);
+    dressAsChosen(hero);
+    return hero;
+}
+
+void dressAsChosen(HeroLook& hero) {
+    wearChosenSkin(hero);
     hero.ActiveUpperClothes(chosenUpperClothes(hero));
     hero.ActiveLowerClothes(Modules::GetLowerClothesData());
     hero.ActiveShoes(Modules::GetShoesData());
     hero.ActiveHats(chosenHat(hero));
     hero.ActiveEyeware(Modules::GetEyewareData());
-    return hero;
 }
 
-Color skinToneOf(const HeroController& hero, int skin) {
+Color skinToneOf(const HeroLook& hero, int skin) {
     switch (skin) {
     case 1:
         return hero.Brown_Texure;

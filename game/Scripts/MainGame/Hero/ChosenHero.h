@@ -3,6 +3,7 @@
 #include "game/Prelude.h"
 
 class HeroController;
+class HeroLook;
 
 // The hero that the player has chosen, in the clothes that the player has chosen.
 
@@ -17,5 +18,8 @@ HeroController& makeRunHero(Ref<Object> parent);
 /// A copy for a page, in that display mode (see HeroController::SetupShowMenu).
 HeroController& makePreviewHero(Ref<Object> parent, int displayMode = 1);
 
+/// Puts the chosen skin and clothes on a hero that keeps its whole wardrobe.
+void dressAsChosen(HeroLook& hero);
+
 /// The colour of one of the five skin tones that Modules::currentSkin counts.
-Color skinToneOf(const HeroController& hero, int skin);
+Color skinToneOf(const HeroLook& hero, int skin);
