@@ -41,7 +41,9 @@ struct Navigator : testing::Test {
     void SetUp() override { test.runSeconds(1); }
 
     template <class T = BaseUI>
-    T& page(std::string_view name) { return *scene.find(name)->get<T>(); }
+    T& page(std::string_view name) {
+        return *scene.find(name)->get<T>();
+    }
     bool isDrawn(std::string_view name) { return page(name).canvas->isEnabled(); }
 };
 
@@ -74,7 +76,8 @@ TEST_F(Navigator, PopupsMoveWhileTheGameIsPaused) {
 }
 
 TEST_F(Navigator, AShowCancelsEveryHideBeforeIt) {
-    for (const auto [name, id] : {std::pair("Pause", PopupName::PauseMenu), {"Logout", PopupName::Logout}}) {
+    for (const auto [name, id] :
+         {std::pair("Pause", PopupName::PauseMenu), {"Logout", PopupName::Logout}}) {
         navigator().ShowPopup(id);
         navigator().HidePopup(id);
         navigator().HidePopup(id);

@@ -2,7 +2,8 @@
 
 #include "game/Scripts/MainGame/Hero/HeroLook.h"
 
-/// A hero that only stands on a page and repeats one clip, in the clothes that the player has chosen.
+/// A hero that only stands on a page and repeats one clip, in the clothes that the player has
+/// chosen.
 class HeroPose final : public HeroLook {
 public:
     void onEnable() override;
