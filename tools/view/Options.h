@@ -30,7 +30,7 @@ struct Options {
     std::vector<float> stops{0};
     std::optional<Vec3> eye;
     std::optional<float> fov;
-    Vec2 fog{110, 260};
+    Vec2 fog{130, 300};
     Vec2 bend{3, -3};
     std::string hero;
     bool isTimed = false;

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Object.h"
+#include "game/Scripts/MainGame/Items/ItemInformation.h"
+#include "game/Scripts/MainGame/Track/TerrainInformation.h"
 #include "tools/view/Studio.h"
 
 #include <algorithm>
@@ -11,22 +12,26 @@ namespace {
 using namespace engine;
 
 constexpr Vec2 kTileSize{540, 960};
-constexpr Vec3 kEye{0, 9, -14};
-constexpr float kPitch = 14;
-constexpr float kFov = 62;
+constexpr Vec3 kEye{0, 10, -13};
+constexpr float kPitch = 17;
+constexpr float kFov = 64;
 
-float lengthOf(const Object& chunk) {
-    for (Component& each : chunk.components())
-        if (const FieldInfo* field = each.type().findField("lengthTerrain"))
-            return *static_cast<float*>(field->address(each));
-    return 0;
+/// What a hero on the ground does not see at the start of a pass.
+void hideSpares(Object& chunk) {
+    chunk.forEachInTree([](Object& each) {
+        const Ref<ItemInformation> item = each.get<ItemInformation>();
+        if (each.name.ends_with("Insteads") || (item && item->heightItem))
+            each.setActive(false);
+    });
 }
 
 void layChunks(Studio& studio) {
     float end = 0;
     for (const std::string& name : studio.subjects()) {
         Object& chunk = studio.bring(name);
-        const float length = lengthOf(chunk);
+        const Ref<TerrainInformation> information = chunk.get<TerrainInformation>();
+        const float length = information ? information->lengthTerrain : 0;
+        hideSpares(chunk);
         chunk.setPosition({0, 0, end + length / 2});
         end += length;
     }
