@@ -11,6 +11,7 @@
 #include "game/Scripts/Generals/Options.h"
 #include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/Shop/Rewards/RewardManager.h"
 #include "game/Scripts/View/Home/RatingPopup.h"
 #include "game/UISystem/Popup.h"
 
@@ -34,6 +35,7 @@ COMPONENT(HomeScreen, UISystem::Screen) {
 
 void HomeScreen::onCreate() {
     Instance = this;
+    RewardManager::OnTopbarValueChanged.listen(this, &HomeScreen::SetTopbar);
     disableScreen->setActive(false);
     Screen::onCreate();
 }
