@@ -1,0 +1,152 @@
+#include "engine/content/StringTable.h"
+#include "engine/storage/Storage.h"
+#include "game/Scripts/Generals/Contest.h"
+#include "game/Scripts/Generals/Options.h"
+#include "game/Scripts/Generals/PowerUps.h"
+#include "game/Scripts/Generals/RunEffects.h"
+#include "game/Scripts/Generals/RunFlow.h"
+#include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/Generals/SceneRefs.h"
+#include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/Localization/AllLanguages.h"
+#include "game/Scripts/MainGame/Hero/ChosenHero.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/Hud/PanelShowUseItem.h"
+#include "tests/game/GameTest.h"
+
+using namespace Modules;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class RunPageTest : public GameTest {
+protected:
+    void openMenu() {
+        options.run = Environment::City;
+        options.seed = 1;
+        play("until scene MainGame; wait 0.2");
+        gameGuide = "NO";
+    }
+    /// On a track that stands still, so that nothing happens but what the test does.
+    void startRun() {
+        play("tap Play; until status play");
+        speedGame = maxSpeedGame = 0;
+    }
+    void beginStillRun() {
+        openMenu();
+        startRun();
+    }
+    void crash() {
+        runHero().ColliderWithBarrier(TypeFalling::front);
+        play("wait 1.5");
+    }
+    void collect(TypeItems item) { runHero().RunFunctionItem(item, 0, false); }
+    std::string requests() { return play("requests").dump(); }
+    std::string storedResult() { return engine::preferences().getString(EventDataKey); }
+};
+
+TEST_F(RunPageTest, ResumingCountsDownAndPausingCancelsTheCount) {
+    beginStillRun();
+    play("tap buttonPause; until popups PauseMenu; tap Resume; wait 1; focus off; focus on; wait 4");
+    EXPECT_EQ(Time::scale(), 0);
+    play("tap Resume; wait 1.5");
+    EXPECT_EQ(Time::scale(), 0);
+    play("wait 1");
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(RunPageTest, RevivesCostOneKeyThenFiveAndTheRunEndsWithoutEnough) {
+    beginStillRun();
+    totalKey = 8;
+    coinPlayer = 30;
+    for (const int keysLeft : {7, 2}) {
+        crash();
+        play("tap savemeBtn1; until status play; wait 2.5");
+        EXPECT_EQ(totalKey, keysLeft);
+    }
+    crash();
+    const std::int64_t coinsBefore = totalCoin;
+    play("hold on; tap savemeBtn1");
+    EXPECT_NE(statusGame, StatusGame::play);
+    EXPECT_EQ(std::tuple(totalKey, totalCoin, nu), std::tuple(2, coinsBefore + 30, 1));
+}
+
+TEST_F(RunPageTest, OnlyAnAdWatchedToItsEndRevives) {
+    beginStillRun();
+    crash();
+    play("tap AdBU; wait 0.5; tap CloseAd; wait 6");
+    EXPECT_EQ(statusGame, StatusGame::over);
+    play("tap AdBU; watchad; until status play");
+    EXPECT_EQ(std::tuple(nu, BlasterCollectedfromAds), std::tuple(1, 1));
+    EXPECT_THAT(requests(), HasSubstr("reborn"));
+}
+
+TEST_F(RunPageTest, AContestRevivesForFreeAndItsEndClosesTheOffer) {
+    beginStillRun();
+    IsEvent = "1";
+    eventTimer = Time::utcNow() + std::chrono::hours(26) + std::chrono::seconds(30);
+    crash();
+    EXPECT_TRUE(shows("1D:02H:00M:28S"));
+    play("until status play 11; focus off; focus on; tap Resume; wait 2.5");
+    EXPECT_THAT(storedResult(), HasSubstr(R"("isEvent":"1")"));
+
+    crash();
+    coinPlayer = 30;
+    const std::int64_t coinsBefore = totalCoin;
+    eventTimer = Time::utcNow();
+    play("hold on; wait 12");
+    EXPECT_NE(statusGame, StatusGame::play);
+    EXPECT_EQ(totalCoin, coinsBefore + 30);
+}
+
+TEST_F(RunPageTest, APowerUpRenewedWhileItsPanelClosesStays) {
+    beginStillRun();
+    collect(TypeItems::sneaker);
+    play("wait 15.1");
+    collect(TypeItems::sneaker);
+    play("wait 14.8");
+    EXPECT_TRUE(usePower);
+    EXPECT_EQ(containMesItems->childCount(), 1);
+    play("wait 0.7");
+    EXPECT_FALSE(usePower);
+    EXPECT_EQ(containMesItems->childCount(), 0);
+}
+
+TEST_F(RunPageTest, TheLastBoosterIsSpentOnceAndItsButtonGoes) {
+    openMenu();
+    totalScoreBooster = 1;
+    startRun();
+    play("wait 0.5; tap Look; wait 1");
+    EXPECT_EQ(std::tuple(totalScoreBooster, xPointPlayer), std::tuple(0, 2));
+    EXPECT_THAT(play("controls").dump(), Not(HasSubstr("Look")));
+}
+
+TEST_F(RunPageTest, ATouchSwipesOnceAndOnlyPastTheThreshold) {
+    beginStillRun();
+    play("drag 270 500 220 500; wait 0.5");
+    EXPECT_EQ(runHero().numberLaneOld, 0);
+    play("drag 500 500 40 500; wait 0.5");
+    EXPECT_EQ(runHero().numberLaneOld, -1);
+    play("doubletap; wait 0.2");
+    EXPECT_TRUE(useShield);
+}
+
+TEST_F(RunPageTest, QuittingReportsTheRunAndKeepsAnotherContestsResult) {
+    beginStillRun();
+    engine::preferences().setString(EventDataKey, "pending");
+    coinPlayer = 17;
+    play("tap buttonPause; tap Quit; tap Leave");
+    EXPECT_EQ(storedResult(), "pending");
+    EXPECT_THAT(requests(), HasSubstr("submitScore"));
+    play("until scene Shell");
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(RunPageTest, QuittingFromTheMenuReportsNothing) {
+    openMenu();
+    play("tap Home; tap Leave; until scene Shell");
+    EXPECT_THAT(requests(), Not(HasSubstr("submitScore")));
+}
+
+} // namespace
