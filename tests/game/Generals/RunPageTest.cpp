@@ -48,7 +48,8 @@ protected:
 
 TEST_F(RunPageTest, ResumingCountsDownAndPausingCancelsTheCount) {
     beginStillRun();
-    play("tap buttonPause; until popups PauseMenu; tap Resume; wait 1; focus off; focus on; wait 4");
+    play(
+        "tap buttonPause; until popups PauseMenu; tap Resume; wait 1; focus off; focus on; wait 4");
     EXPECT_EQ(Time::scale(), 0);
     play("tap Resume; wait 1.5");
     EXPECT_EQ(Time::scale(), 0);
