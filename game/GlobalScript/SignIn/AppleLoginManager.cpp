@@ -34,6 +34,7 @@ COMPONENT(AppleLoginManager, Component) {
 }
 
 void AppleLoginManager::signinwithapple() {
+    reportLoginStart();
     if (service<AppleSignIn>().isSupported())
         SignInWithApple();
 }

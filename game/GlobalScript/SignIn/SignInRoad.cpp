@@ -1,11 +1,15 @@
 #include "game/GlobalScript/SignIn/SignInRoad.h"
 
+#include "engine/core/Strings.h"
 #include "engine/storage/Storage.h"
 #include "game/GlobalScript/Account.h"
 #include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/GlobalScript/SignIn/AppleLoginManager.h"
 #include "game/GlobalScript/SignIn/EnterAge_Screen.h"
+#include "game/Scripts/AdsManager/Analytics/AppflyerAnalyticsManager.h"
+#include "game/Scripts/AdsManager/Analytics/MixPanelCoreEvents.h"
+#include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/View/Home/HomeScreen.h"
 #include "game/UISystem/ViewController.h"
 #include "platform/Device.h"
@@ -39,6 +43,10 @@ bool SignInRoad::enterWith(const std::string& reply) {
     return true;
 }
 
+void SignInRoad::reportLoginStart() const {
+    AppflyerAnalyticsManager::SendLoginStartEvent(engine::toUpper(nameOf(type_)));
+}
+
 void SignInRoad::logIn(const LoginData& request) {
     Email = request.email;
     api().Login(request, {this, &SignInRoad::LoginSuccess}, {this, &SignInRoad::Failed});
@@ -48,6 +56,7 @@ void SignInRoad::LoginSuccess(const std::string& reply) {
     const auto answer = openReply<ResponseDataLogin>(reply);
     if (!answer)
         return Failed(reply);
+    AppflyerAnalyticsManager::SendLoginCompletedEvent(engine::toUpper(nameOf(type_)));
     onLoginEnded();
     if (answer->alreadyRegistered) {
         api().GoggleRegister(registration(type_, Email, ""),
@@ -61,7 +70,9 @@ void SignInRoad::LoginSuccess(const std::string& reply) {
 
 void SignInRoad::RegisterLoginSuccess(const std::string& reply) {
     if (!enterWith(reply))
-        Failed(reply);
+        return Failed(reply);
+    MixPanelCoreEvents::TrackUserRegistered(type_ == LoginType::google ? "Google" : "Apple",
+                                            Modules::referCode);
 }
 
 void SignInRoad::Failed(const std::string& reply) {

@@ -21,6 +21,7 @@ protected:
     explicit SignInRoad(LoginType type) : type_(type) {}
 
     static Trevanto::LoginData identity(LoginType type, std::string email);
+    void reportLoginStart() const;
     void logIn(const Trevanto::LoginData& request);
     /// The login has been answered, or has failed.
     virtual void onLoginEnded() {}

@@ -16,6 +16,7 @@ COMPONENT(SigninSampleScript, Component) {
 }
 
 void SigninSampleScript::OnSignIn() {
+    reportLoginStart();
     AddStatusText("Calling SignIn");
     service<GoogleSignIn>().signIn(
         {.webClientId = settings().webClientId, .requestIdToken = true, .requestEmail = true},

@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/storage/Storage.h"
+#include "game/Scripts/AdsManager/Analytics/MixPanelCoreEvents.h"
 #include "game/Scripts/Generals/Player.h"
 #include "platform/InstallReferrer.h"
 
@@ -28,4 +29,5 @@ void InstallReferrerManager::ProcessReferralCode(const std::string& code) {
     if (code.empty())
         return Log::info("referral code null");
     engine::preferences().setString(Modules::referCodeFromUrlKey, code);
+    MixPanelCoreEvents::TrackReferralCodeUsed(code, Modules::userID);
 }
