@@ -1,3 +1,4 @@
+#include "engine/animation/AnimationPlayer.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/PowerUps.h"
 #include "game/Scripts/Generals/RunFlow.h"
@@ -26,7 +27,10 @@ void reviveHero(void (*restoreState)()) {
     HeroController& hero = runHero();
     hero.ResetItemUse();
     restoreState();
+    // Time stands still behind the countdown, so a blend would leave the hero lying there.
+    const float crossFade = std::exchange(hero.aniHero->crossFade, 0);
     hero.ReStart();
+    hero.aniHero->crossFade = crossFade;
     PlayAudioClipFree(audioParReborn);
     clearTrackAround(hero.object().position());
     hero.statusHero = StatusHero::run;

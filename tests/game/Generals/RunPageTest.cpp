@@ -1,17 +1,12 @@
-#include "engine/content/StringTable.h"
 #include "engine/storage/Storage.h"
 #include "game/Scripts/Generals/Contest.h"
-#include "game/Scripts/Generals/Options.h"
 #include "game/Scripts/Generals/PowerUps.h"
-#include "game/Scripts/Generals/RunEffects.h"
-#include "game/Scripts/Generals/RunFlow.h"
 #include "game/Scripts/Generals/RunState.h"
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Wallet.h"
-#include "game/Scripts/Localization/AllLanguages.h"
 #include "game/Scripts/MainGame/Hero/ChosenHero.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
-#include "game/Scripts/MainGame/Hud/PanelShowUseItem.h"
+#include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "tests/game/GameTest.h"
 
 using namespace Modules;
@@ -25,8 +20,10 @@ protected:
     void openMenu() {
         options.run = Environment::City;
         options.seed = 1;
-        play("until scene MainGame; wait 0.2");
+        play("until status play");
         gameGuide = "NO";
+        PageMainGame::Instance->ResetGame();
+        play("wait 0.2");
     }
     /// On a track that stands still, so that nothing happens but what the test does.
     void startRun() {
