@@ -59,9 +59,9 @@ public:
     float jumpBonusHeight = 15, speedJumpBonus = 1;
     float timeFallNormal = 0.2f, timeFallPower = 0.3f, timeFallJumper = 0.5f; ///< Hang times.
 
-    float maxHeightJump = 100;
+    float maxHeightJump = 100, speedJump = 1;
     float timeBeginJump = 0; ///< Divides the speed of the rise; it grows every frame.
-    float countTimeFallNormal = 0;
+    float countTimeFallNormal = 0, countTimeFallPower = 0, countTimeFallJumper = 0;
     bool mesStartJump = false;  ///< Rising or hanging.
     bool jumpStartslop = false; ///< Climbing a ramp.
     bool doneJumpHero = true;
@@ -309,9 +309,7 @@ private:
     bool mesStartMove = false;
     bool stopMoveLeftRight = false;
 
-    float speedJump = 1;
     float timeLerpJump = 1;
-    float countTimeFallPower = 0, countTimeFallJumper = 0;
     bool fallingAfterTrampoline = false;
     engine::Tween tweenTunnelSlope;
 

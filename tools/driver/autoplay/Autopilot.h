@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/Scripts/MainGame/Hero/HeroController.h"
+
+/// Plays a run with a player's gestures: it does the tutorial, dodges what the colliders ahead
+/// call for, and goes for pickups when that is safe. It never revives or spends a hoverboard.
+class Autopilot {
+public:
+    /// Call before each frame.
+    void steer();
+
+private:
+    void doLesson() const;
+    void play(const HeroController& hero);
+
+    int wait_ = 0; ///< Frames until its next turn.
+    double slideEnd_ = 0;
+};
