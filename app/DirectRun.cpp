@@ -19,9 +19,10 @@ engine::Path bundleOf(Environment environment) {
 
 } // namespace
 
-DirectRun::DirectRun(Environment environment)
-    : environment_(environment),
-      bundle_(std::make_unique<Library>(bundleOf(environment), &service<Library>())) {}
+DirectRun::DirectRun(Environment environment) : DirectRun(environment, bundleOf(environment)) {}
+
+DirectRun::DirectRun(Environment environment, const engine::Path& bundle)
+    : environment_(environment), bundle_(std::make_unique<Library>(bundle, &service<Library>())) {}
 
 DirectRun::~DirectRun() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Files.h"
 #include "engine/scene/System.h"
 #include "game/Scripts/View/Environments/Environment.h"
 
@@ -15,6 +16,7 @@ class DirectRun final : public engine::System {
 public:
     /// Throws Error when the environment has no bundle.
     explicit DirectRun(Environment environment);
+    DirectRun(Environment environment, const engine::Path& bundle);
     ~DirectRun() override;
 
     static bool hasBundle(Environment environment);
