@@ -35,7 +35,9 @@ double timeOf(clockid_t clock, Work&& work) {
 class Samples {
 public:
     void add(double value) { values_.push_back(value); }
-    double mean() const { return std::reduce(values_.begin(), values_.end()) / double(values_.size()); }
+    double mean() const {
+        return std::reduce(values_.begin(), values_.end()) / double(values_.size());
+    }
     double percentile(int percent) {
         std::ranges::sort(values_);
         return values_.at((values_.size() - 1) * size_t(percent) / 100);
@@ -113,13 +115,14 @@ Json measureRun(Environment environment, int seconds, const engine::Path& dataDi
     playAtTopSpeed(seconds, [&](int frame) {
         frame % kFramesPerDrawing == 0 ? sampleDrawnFrame(driver, figures) : driver.runFrames();
     });
-    return Json::object({{"timesRealTime", 1e3 / Time::kFramesPerSecond / figures.simulation.mean()},
-                         {"simulationP99Ms", figures.simulation.percentile(99)},
-                         {"frameMedianMs", figures.wholeFrame.percentile(50)},
-                         {"mostDrawCalls", figures.drawCalls.percentile(100)},
-                         {"mostTriangles", figures.triangles.percentile(100)},
-                         {"medianAllocations", figures.allocations.percentile(50)},
-                         {"swipeFrames", swipeFrames},
-                         {"firstFrameMs", firstFrame},
-                         {"peakMegabytes", peakMegabytes()}});
+    return Json::object(
+        {{"timesRealTime", 1e3 / Time::kFramesPerSecond / figures.simulation.mean()},
+         {"simulationP99Ms", figures.simulation.percentile(99)},
+         {"frameMedianMs", figures.wholeFrame.percentile(50)},
+         {"mostDrawCalls", figures.drawCalls.percentile(100)},
+         {"mostTriangles", figures.triangles.percentile(100)},
+         {"medianAllocations", figures.allocations.percentile(50)},
+         {"swipeFrames", swipeFrames},
+         {"firstFrameMs", firstFrame},
+         {"peakMegabytes", peakMegabytes()}});
 }

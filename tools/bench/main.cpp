@@ -1,8 +1,8 @@
 // trevanto-bench: the run's figures for each environment, beside their budgets.
 
 #include "app/DirectRun.h"
-#include "tools/bench/Measure.h"
 #include "engine/core/TempFolder.h"
+#include "tools/bench/Measure.h"
 
 #include <CLI/CLI.hpp>
 #include <sys/wait.h>

@@ -4,8 +4,8 @@
 #include "game/Scripts/MainGame/Items/ItemInformation.h"
 #include "game/Scripts/MainGame/RunLayers.h"
 #include "game/Scripts/MainGame/RunQueries.h"
-#include "tools/driver/autoplay/Planner.h"
 #include "platform/desktop/Gestures.h"
+#include "tools/driver/autoplay/Planner.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ using desktop::Direction;
 using Move = HeroController::Move;
 
 void swipe(Move move) {
-    constexpr std::array kDirections{Direction::left, Direction::right, Direction::up, Direction::down};
+    constexpr std::array kDirections{Direction::left, Direction::right, Direction::up,
+                                     Direction::down};
     if (move != Move::None)
         service<desktop::Gestures>().swipe(kDirections[size_t(move) - 1]);
 }
@@ -24,17 +25,19 @@ Move towardPickups(const HeroController& hero) {
     const Vec3 feet = hero.object().position();
     const engine::Bounds ahead{{-8, feet.y - 1, 6}, {8, feet.y + 4, 60 * Modules::speedGame}};
     float bestCost = engine::Physics::kUnlimited, bestX = feet.x;
-    engine::physics().overlapBox(ahead, engine::LayerMask::only(RunLayers::kItem), [&](Collider& each) {
-        const auto item = each.object().get<ItemInformation>();
-        if (!item || !item->meshShow || !item->isUpForGrabs())
-            return;
-        const Vec3 place = each.object().position();
-        const float cost = place.z + std::abs(place.x - feet.x) + (item->isCoin() ? kCoinPenalty : 0);
-        if (cost < bestCost) {
-            bestCost = cost;
-            bestX = place.x;
-        }
-    });
+    engine::physics().overlapBox(ahead, engine::LayerMask::only(RunLayers::kItem),
+                                 [&](Collider& each) {
+                                     const auto item = each.object().get<ItemInformation>();
+                                     if (!item || !item->meshShow || !item->isUpForGrabs())
+                                         return;
+                                     const Vec3 place = each.object().position();
+                                     const float cost = place.z + std::abs(place.x - feet.x) +
+                                                        (item->isCoin() ? kCoinPenalty : 0);
+                                     if (cost < bestCost) {
+                                         bestCost = cost;
+                                         bestX = place.x;
+                                     }
+                                 });
     const int lanes = roundToInt(bestX / hero.moveLeftRight) - hero.numberLaneNew;
     return lanes == 0 ? Move::None : lanes < 0 ? Move::Left : Move::Right;
 }

@@ -101,7 +101,8 @@ std::optional<Forecast::Pose> Forecast::after(Pose pose, Move move) const {
         const bool isHigh = Modules::usePower;
         pose.phase = Phase::Rising;
         pose.top = pose.place.y + (isHigh ? hero_.jumpPowerHeight : hero_.jumpNormalHeight);
-        pose.riseSpeed = hero_.numSpeedAct * (isHigh ? hero_.speedJumpPower : hero_.speedJumpNormal);
+        pose.riseSpeed =
+            hero_.numSpeedAct * (isHigh ? hero_.speedJumpPower : hero_.speedJumpNormal);
         pose.slowDown = 1;
         pose.hangLeft = hangTime();
         pose.slideLeft = 0;
@@ -128,7 +129,8 @@ bool Forecast::advance(Pose& pose) const {
 float Forecast::moveUpAndDown(Pose& pose) const {
     constexpr float kSlowDownPerFrame = 0.01f, kMostSlowDown = 1.5f;
     switch (pose.phase) {
-    case Phase::Running: return body_.stepHeight;
+    case Phase::Running:
+        return body_.stepHeight;
     case Phase::Rising:
         pose.slowDown = std::min(pose.slowDown + kSlowDownPerFrame, kMostSlowDown);
         pose.place.y = moveTowards(pose.place.y, pose.top, pose.riseSpeed / pose.slowDown * kFrame);
@@ -142,7 +144,8 @@ float Forecast::moveUpAndDown(Pose& pose) const {
             pose.isFlying = false;
         }
         return 0;
-    case Phase::Falling: break;
+    case Phase::Falling:
+        break;
     }
     pose.fallSpeed += body_.gravity * kFrame;
     return pose.fallSpeed * kFrame;

@@ -12,10 +12,10 @@ constexpr int kSpareTurns = 4;
 std::uint64_t keyOf(const Forecast::Pose& pose) {
     constexpr float kTurnsPerSecond = Time::kFramesPerSecond / Planner::kFramesPerTurn;
     std::uint64_t key = 0;
-    for (const float part : {float(pose.frame), float(pose.lane), float(pose.phase), pose.place.x,
-                             pose.place.y * 2, pose.fallSpeed / 8,
-                             std::clamp(pose.hangLeft, 0.0f, 1.0f) * kTurnsPerSecond,
-                             std::max(pose.slideLeft, 0.0f) * kTurnsPerSecond})
+    for (const float part :
+         {float(pose.frame), float(pose.lane), float(pose.phase), pose.place.x, pose.place.y * 2,
+          pose.fallSpeed / 8, std::clamp(pose.hangLeft, 0.0f, 1.0f) * kTurnsPerSecond,
+          std::max(pose.slideLeft, 0.0f) * kTurnsPerSecond})
         key = key << 8 | std::uint8_t(roundToInt(part));
     return key;
 }
@@ -51,7 +51,8 @@ bool Planner::hasWayOut(const Pose& pose) {
     const std::uint64_t key = keyOf(pose);
     if (const auto found = known_.find(key); found != known_.end())
         return found->second;
-    const bool isOpen = std::ranges::any_of(kMoves, [&](Move move) { return isSafe(pose, move, 1); });
+    const bool isOpen =
+        std::ranges::any_of(kMoves, [&](Move move) { return isSafe(pose, move, 1); });
     return known_[key] = isOpen;
 }
 
