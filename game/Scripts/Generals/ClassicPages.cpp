@@ -9,7 +9,9 @@ namespace {
 
 void show(Text& label, std::string_view text, const std::vector<Asset<Font>>& fonts) {
     const bool hasOwnFont = label.font && std::ranges::count(fonts, label.font) == 0;
-    if (!hasOwnFont && size_t(Modules::indexLanguage) < fonts.size())
+    // The display font puts the dot of the Vietnamese "Ạ" above the letter.
+    const bool isVietnamese = Modules::indexLanguage == AllLanguages::indexOf("VN");
+    if ((!hasOwnFont || isVietnamese) && size_t(Modules::indexLanguage) < fonts.size())
         label.font = fonts[size_t(Modules::indexLanguage)];
     label.setText(text);
 }
