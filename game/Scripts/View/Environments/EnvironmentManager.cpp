@@ -1,10 +1,10 @@
 #include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 #include "engine/content/Register.h"
+#include "game/Scripts/MainGame/Setup/CreatePoolTerrains.h"
 
 COMPONENT(EnvironmentManager, Component) {
-    FIELDS(CityEnvironemnt, ForestEnvironment, SeaEnvironment, SteamPunk, Tokyo, CandyLand,
-           WinterWonderland, DreamDimension, CurrentEnvironemnt);
+    FIELDS(CurrentEnvironemnt);
 }
 
 void EnvironmentManager::onCreate() {
@@ -22,24 +22,10 @@ void EnvironmentManager::changeEnvironment(Environment environment) {
     CurrentEnvironemnt = environment;
 }
 
-Ref<Object> EnvironmentManager::poolOf(Environment environment) const {
-    switch (environment) {
-    case Environment::City:
-        return CityEnvironemnt;
-    case Environment::Forest:
-        return ForestEnvironment;
-    case Environment::Underwater:
-        return SeaEnvironment;
-    case Environment::SteamPunk:
-        return SteamPunk;
-    case Environment::Tokyo:
-        return Tokyo;
-    case Environment::CandyLand:
-        return CandyLand;
-    case Environment::WinterWonderland:
-        return WinterWonderland;
-    case Environment::DreamDimension:
-        return DreamDimension;
-    }
-    return {};
+Object& EnvironmentManager::renewPool(Environment environment) {
+    if (pool_)
+        pool_->destroy();
+    pool_ = Object::create(fmt::format("{}Pool", nameOf(environment)));
+    pool_->add<CreatePoolTerrains>();
+    return *pool_;
 }

@@ -3,16 +3,14 @@
 #include "game/Prelude.h"
 #include "game/Scripts/View/Environments/Environment.h"
 
-/// Knows the environment of the run being launched or played, and owns each environment's pool
-/// builder. The first one made is kept across scenes; later copies remove themselves.
+/// Knows the environment of the run being launched or played, and owns its pool of
+/// chunks. The first one made is kept across scenes; later copies remove themselves.
 class EnvironmentManager final : public Component {
 public:
     using Environment = ::Environment;
 
     static inline Ref<EnvironmentManager> Instance;
 
-    Ref<Object> CityEnvironemnt, ForestEnvironment, SeaEnvironment, SteamPunk, Tokyo, CandyLand,
-        WinterWonderland, DreamDimension;
     Environment CurrentEnvironemnt = Environment::City;
 
     static Environment current() { return Instance->CurrentEnvironemnt; }
@@ -26,6 +24,9 @@ public:
 
     /// A value that names no environment changes nothing.
     void changeEnvironment(Environment environment);
-    /// The object that carries the environment's CreatePoolTerrains.
-    Ref<Object> poolOf(Environment environment) const;
+    /// Replaces the last launch's pool with an empty object that carries a CreatePoolTerrains.
+    Object& renewPool(Environment environment);
+
+private:
+    Ref<Object> pool_;
 };

@@ -25,12 +25,14 @@ constexpr int kBoardsInAMatch = 15;
 COMPONENT(HomeScreen, UISystem::Screen) {
     REQUIRED(Coin_Txt, Keys_Txt, Shield_Txt, disableScreen, mp_HomeScreen, mp_HomeScreenText,
              ExitPopup, ratingPopup, SpashScreen);
+    REQUIRED(CityPrefeb, forestPrefeb, SeaPrefeb, SteamPunkPrefeb, TokyoPrefeb, CandyLandPrefeb,
+             WinterPrefeb, DreamPrefeb, contentEnvironment, leftBtn, rightBtn);
     FIELDS(challengesAlertIcon, notificationUnreadIcon);
     HANDLERS(ChangeToAdsScreen, PluesBU_Click, ChangeScreentoStore, ChangeScreentoProfile,
              ChangeScreentoEvent, ChangeScreentoLeaderboard, ChageScreentoHome, Reward_btnclick,
              Achievement_btnClick, Notification_btnclick, WinnweWall_BU, Share_btnClick);
     HANDLERS(VS_btnclick, CommingSoon_OkBu, WhatsNew_btnclick, MakeMultiPLayer, PlayButtonSound,
-             ExitPopup_YesBU, ExitPopup_NoBU, SubmitRateBu, LaterBu);
+             ExitPopup_YesBU, ExitPopup_NoBU, SubmitRateBu, LaterBu, leftbtn, rightbtn);
 }
 
 void HomeScreen::onCreate() {
@@ -46,7 +48,7 @@ void HomeScreen::onFrame() {
 }
 
 void HomeScreen::Show() {
-    disableScreen->setActive(false);
+    cancelLaunch();
     setActiveIfPresent(challengesAlertIcon, false);
     setActiveIfPresent(notificationUnreadIcon, false);
 
@@ -55,6 +57,8 @@ void HomeScreen::Show() {
     // Before the match connection is resumed, which clears the flags that the banner reads.
     showMatchBanner();
     Screen::Show();
+    showCard(current);
+    readBundleVersions();
 
     Trevanto::refreshWallet({this, &HomeScreen::AutoLoginApiDataSet},
                             Trevanto::api().logOnly("The hub's wallet did not arrive"));
@@ -66,6 +70,7 @@ void HomeScreen::Show() {
 }
 
 void HomeScreen::Hide() {
+    setCurrentCardActive(false);
     Screen::Hide();
 }
 

@@ -96,11 +96,13 @@ private:
     void readBundleVersions();
 
     void onSuccess(const std::string& reply);
+    void onListFailed(const std::string& reply);
     void addCard(Environment environment, bool isUnlocked);
     Ref<Object> cardTemplate(Environment environment) const;
     void showCard(int index);
     void setCurrentCardActive(bool active);
     void offerUnlock(Environment environment);
 
-    bool showAgain = true; ///< Until the player has rated the game.
+    Ref<Object> pressedPlay_; ///< The button of the launch under way.
+    bool showAgain = true;    ///< Until the player has rated the game.
 };
