@@ -44,6 +44,12 @@ TEST_F(SharedPopups, TheOfflinePanelFollowsTheNetworkAcrossScenes) {
     EXPECT_FALSE(shows("No connection"));
 }
 
+TEST_F(SharedPopups, AnOutagePausesARunAndLeavesItPaused) {
+    options.run = Environment::City;
+    play("until status play; online off; until popups PauseMenu; online on; wait 1");
+    EXPECT_EQ(Time::scale(), 0);
+}
+
 TEST_F(SharedPopups, CaughtErrorsReachTheLogFileOnceWhileLoggingIsOff) {
     play("until screen LoginScreenScreen");
     world().loadScene(kShellScene);

@@ -11,14 +11,17 @@ struct HeroLooks : testing::Test {
     TestWorld test;
     engine::Library& library = service<engine::Library>();
 
-    Object& spawnHero(int code) { return instantiate(library.loadTemplate(fmt::format("Hero.{}.win", code))); }
+    Object& spawnHero(int code) {
+        return instantiate(library.loadTemplate(fmt::format("Hero.{}.win", code)));
+    }
 };
 
 std::string describeLook(Object& hero) {
     std::string look;
     for (const Ref<Mesh>& mesh : hero.getAllBelow<Mesh>())
         if (mesh->isLive())
-            look += fmt::format("{} {} {};", fmt::ptr(mesh->model.get()), mesh->tint.r, mesh->tint.g);
+            look +=
+                fmt::format("{} {} {};", fmt::ptr(mesh->model.get()), mesh->tint.r, mesh->tint.g);
     return look;
 }
 
@@ -27,8 +30,11 @@ TEST_F(HeroLooks, EveryItemOfEveryHeroLooksDifferent) {
     const struct {
         Put put;
         int standardCount, exclusiveCount;
-    } racks[] = {{&HeroLook::ActiveUpperClothes, 7, 5}, {&HeroLook::ActiveLowerClothes, 6, 0},
-                 {&HeroLook::ActiveShoes, 9, 0}, {&HeroLook::ActiveHats, 8, 7}, {&HeroLook::ActiveEyeware, 6, 0}};
+    } racks[] = {{&HeroLook::ActiveUpperClothes, 7, 5},
+                 {&HeroLook::ActiveLowerClothes, 6, 0},
+                 {&HeroLook::ActiveShoes, 9, 0},
+                 {&HeroLook::ActiveHats, 8, 7},
+                 {&HeroLook::ActiveEyeware, 6, 0}};
     for (int code = 1; code <= 8; ++code) {
         HeroLook& hero = *spawnHero(code).get<HeroLook>();
         for (const auto& rack : racks) {
@@ -49,7 +55,8 @@ TEST_F(HeroLooks, EveryFigureClipFindsItsJoints) {
     AnimationPlayer& chaser = *test.spawn("<chaser-figure/>").get<AnimationPlayer>();
     for (const std::string& name : library.namesOf("clip")) {
         const Asset<AnimationClip> clip = library.load<AnimationClip>(name);
-        const bool movesLimbs = std::ranges::count(clip->tracks, "ArmR", &engine::Track::objectName) > 0;
+        const bool movesLimbs =
+            std::ranges::count(clip->tracks, "ArmR", &engine::Track::objectName) > 0;
         if (movesLimbs)
             EXPECT_NO_THROW((name.starts_with("chaser") ? chaser : hero).pose(clip, 0.5f)) << name;
     }
