@@ -7,6 +7,16 @@
 
 namespace platform {
 
+struct PushMessage {
+    struct Notice {
+        std::string title, body;
+    };
+
+    std::string From;
+    std::vector<std::pair<std::string, std::string>> data;
+    std::optional<Notice> notification; ///< None in a message that only carries data.
+};
+
 /// The phone's push service. Everything arrives on the main thread.
 class PushMessaging {
 public:
@@ -19,6 +29,8 @@ public:
 
     /// The service has replaced the device's token.
     engine::Event<const std::string&> tokenReceived;
+    /// Messages go to the listener given last, and wait while it is gone.
+    engine::Callback<const PushMessage&> onMessage;
 };
 
 } // namespace platform

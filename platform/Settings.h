@@ -50,6 +50,12 @@ struct AttributionSettings {
 };
 RECORD(AttributionSettings, appFlyerDevKey, appFlyerAppID)
 
+struct SocketSettings {
+    std::string key;
+    std::string testAddress; ///< For the developers' component SocketConnect.
+};
+RECORD(SocketSettings, key, testAddress)
+
 /// What settings.json holds: everything that differs between builds of the game. To add a
 /// setting, add a field here and its value there.
 struct Settings {
@@ -66,6 +72,7 @@ struct Settings {
     WebAddresses web;
     AdSettings ads;
     AttributionSettings attribution;
+    SocketSettings socket;
     engine::Json localServer; ///< Read by the local server.
 
     /// The installed settings, overridden member by member by the file `overrides` if it exists.
@@ -78,7 +85,7 @@ struct Settings {
     void useServer(std::string_view url);
 };
 RECORD(Settings, env, config, shareLinks, cipherKey, cipherVector, appKey, saveCheckKey,
-       webClientId, testAccounts, location, classic, web, ads, attribution, localServer)
+       webClientId, testAccounts, location, classic, web, ads, attribution, socket, localServer)
 
 /// The settings of this process: the installed ones, until the app assigns those it has loaded.
 Settings& settings();

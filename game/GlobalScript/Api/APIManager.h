@@ -42,6 +42,8 @@ public:
     /// Shows the picture in `image` and switches `placeholder`, which may be empty, off. Until
     /// then, and after a failure, both stay as they are.
     void DownloadImage(const std::string& url, Ref<Image> image, Ref<Object> placeholder);
+    /// Past the cache. A failure is only logged.
+    void FetchImage(const std::string& url, Callback<const Asset<Sprite>&> onPicture);
 
     /// Copies an auto-login reply's wallet into Modules and stores its token; a refused or
     /// unreadable reply changes nothing. Pages call refreshWallet (Account.h) instead.

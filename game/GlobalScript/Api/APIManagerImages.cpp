@@ -24,13 +24,22 @@ Asset<Sprite> decode(const std::string& bytes) try {
 void APIManager::DownloadImage(const std::string& url, Ref<Image> image, Ref<Object> placeholder) {
     if (const auto cached = textureDict.find(url); cached != textureDict.end())
         return showPicture(cached->second, *image, placeholder);
-    const auto onReply = [=, this](const engine::HttpResponse& response) {
+    const auto onPicture = [=, this](const Asset<Sprite>& picture) {
+        textureDict[url] = picture;
+        if (image)
+            showPicture(picture, *image, placeholder);
+    };
+    FetchImage(url, {this, onPicture});
+}
+
+void APIManager::FetchImage(const std::string& url, Callback<const Asset<Sprite>&> onPicture) {
+    const auto onReply = [onPicture](const engine::HttpResponse& response) {
         if (!response.ok())
             return Log::error("Error downloading image: {}", response.error);
-        const Asset<Sprite> picture = image ? decode(response.body) : nullptr;
+        const Asset<Sprite> picture = decode(response.body);
         if (!picture)
             return Log::error("Failed to create texture or image is destroyed");
-        showPicture(textureDict[url] = picture, *image, placeholder);
+        onPicture(picture);
     };
     engine::network().send({url}, {this, onReply});
 }

@@ -1,6 +1,7 @@
 #include "platform/desktop/notices/LocalNotifications.h"
 
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "platform/desktop/Templates.h"
@@ -10,6 +11,13 @@ using namespace engine;
 using std::chrono::seconds;
 
 namespace desktop {
+
+void LocalNotifications::post(const platform::Notification& notification) {
+    writeToJournal("notifications",
+                   Json::object({{"title", notification.title}, {"text", notification.text}}));
+    if (notification.showInForeground || !world().hasFocus())
+        toast(notification.title + '\n' + notification.text);
+}
 
 void LocalNotifications::schedule(const platform::Notification& notification, int delaySeconds,
                                   int repeatSeconds) {

@@ -5,13 +5,46 @@
 #include "game/GlobalScript/GameData.h"
 #include "game/Scripts/Generals/Player.h"
 #include "platform/PushMessaging.h"
+#include "platform/Notifications.h"
+#include "engine/core/Strings.h"
+#include "game/Scripts/Generals/Match.h"
+#include "game/Scripts/MultiPlayer/Entry/ChallangeNotification.h"
 
-using platform::PushMessaging;
+using platform::Notifications, platform::PushMessaging;
+
+namespace {
+
+constexpr const char* kChannel = "channel_id";
+
+void takeInvitation(const std::string& data) {
+    const auto json = engine::Json::parseOrNull(engine::replaceAll(data, "\\", ""));
+    const auto invite = json.has("roomCode") && json.has("opp_id")
+                            ? SocketController::read<ChallangeInvite>(json)
+                            : std::nullopt;
+    if (!invite)
+        return;
+    ChallangeNotification::instance->SetMessage(*invite);
+    Modules::isChalangenotification = true;
+    // The connection may have opened since the push was sent, and would not look again.
+    if (SocketController::isConnected)
+        ChallangeNotification::ShowWhenPossible();
+}
+
+} // namespace
 
 COMPONENT(NotificationManager, Component) {}
 
 void NotificationManager::onCreate() {
+    Log::info("<color=yellow> <size=16> Requesting notification permission on Android </size> "
+              "</color> ");
+    service<Notifications>().requestPermission();
+    service<Notifications>().registerChannel({kChannel, "Default Channel", "Generic notifications"});
     service<PushMessaging>().checkDependencies({this, &NotificationManager::onDependenciesChecked});
+}
+
+void NotificationManager::onFocus(bool hasFocus) {
+    if (hasFocus)
+        service<Notifications>().clearShown();
 }
 
 std::string NotificationManager::GetFCMToken() {
@@ -24,6 +57,7 @@ void NotificationManager::onDependenciesChecked(const std::string& problem) {
     GetTokenAsync();
     Log::info("FCM Available to use!");
     service<PushMessaging>().tokenReceived.listen(this, &NotificationManager::OnTokenReceived);
+    service<PushMessaging>().onMessage = {this, &NotificationManager::OnMessageReceived};
 }
 
 void NotificationManager::GetTokenAsync() {
@@ -40,4 +74,21 @@ void NotificationManager::OnTokenReceived(const std::string& token) {
     Log::info("A push token was received");
     engine::preferences().setString(GameData::kPushTokenKey, token);
     Modules::isFCMTokenGet = true;
+}
+
+void NotificationManager::OnMessageReceived(const platform::PushMessage& message) {
+    Log::info("Received a new message from: {}", message.From);
+    if (message.data.empty())
+        Log::info("notification is null");
+    else
+        takeInvitation(message.data.front().second);
+    SendNotificationWithoutImage(message);
+}
+
+void NotificationManager::SendNotificationWithoutImage(const platform::PushMessage& message) {
+    if (message.notification)
+        service<Notifications>().post({                                       .title = message.notification->title,
+                                       .text = message.notification->body,
+                                       .channel = kChannel, .bigText = true,
+                                       .showInForeground = true});
 }

@@ -4,6 +4,8 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Particles.h"
+#include "game/Scripts/Generals/Match.h"
+#include "game/Scripts/MultiPlayer/Race/MultiplayerGameManager.h"
 #include "game/Scripts/Generals/Classic.h"
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/MainGame/Camera/CameraController.h"
@@ -167,6 +169,8 @@ float HeroController::playCrash(TypeFalling typeDie) {
 void HeroController::ShowBoxSaveMe() {
     if (Modules::startViewOnline || !Run::isOver())
         return;
+    if (Modules::isMultiPlayer)
+        MultiplayerGameManager::instance->UpdateLife();
     Object& box = *Modules::mesSaveMeBox;
     box.setActive(true);
     box.get<Animator>()->setTrigger("TriOpen");

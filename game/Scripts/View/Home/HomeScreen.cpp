@@ -12,6 +12,7 @@
 #include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/Shop/Rewards/RewardManager.h"
+#include "game/Scripts/MultiPlayer/SocketController.h"
 #include "game/Scripts/View/Home/RatingPopup.h"
 #include "game/UISystem/Popup.h"
 
@@ -67,6 +68,7 @@ void HomeScreen::Show() {
     Modules::SkisCountForMultiPlyaer = kBoardsInAMatch;
     Modules::isPlaying = false;
     SetTopbar();
+    SocketController::instance->OpenOrResume();
 }
 
 void HomeScreen::Hide() {

@@ -1,0 +1,12 @@
+#include "engine/content/Register.h"
+#include "game/UISystem/SingletonBehaviour.h"
+
+/// Holds the place of iOS's notification service across scenes; that service needs no calls.
+class IOSNotification final : public Component {
+public:
+    static inline Ref<IOSNotification> Instance;
+
+    void onCreate() override { claimInstance(Instance, *this); }
+};
+
+COMPONENT(IOSNotification, Component) {}

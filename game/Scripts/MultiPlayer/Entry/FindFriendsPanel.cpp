@@ -1,0 +1,121 @@
+#include "game/Scripts/MultiPlayer/Entry/FindFriendsPanel.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+#include "game/GlobalScript/Api/APIManager.h"
+#include "game/GlobalScript/Api/Reply.h"
+#include "game/Scripts/Generals/Player.h"
+#include "game/Scripts/MultiPlayer/Entry/RecentMatchPanel.h"
+#include "game/Scripts/MultiPlayer/Entry/SearchPanel.h"
+#include "game/Scripts/MultiPlayer/Entry/SelectGameMode.h"
+#include "game/UISystem/AudioManager.h"
+#include "game/UISystem/Utilities/Rows.h"
+
+using Trevanto::api;
+
+namespace {
+
+struct RecentMatchData {
+    std::string _id, username, gameStatus;
+};
+RECORD(RecentMatchData, _id, username, gameStatus)
+
+struct SearchData {
+    std::string _id, username;
+};
+RECORD(SearchData, _id, username)
+
+/// A failed request lists nobody.
+template <class Row>
+std::vector<Row> rowsOf(const std::string& reply) {
+    return Trevanto::openReply<std::vector<Row>>(reply).value_or(std::vector<Row>());
+}
+
+} // namespace
+
+COMPONENT(FindFriendsPanel, MatchRequestPopup) {
+    REQUIRED(btnList, recentTab, RecentPanel, SearchPanel, recentMatchPanel, searchPanel,
+             recentParent, searchParent, norecordTxt, listSpinner, searchNote, SearchBox);
+    HANDLERS(ShowRecent, ShowSearch, Search, ClosePanel);
+}
+
+void FindFriendsPanel::onCreate() {
+    Popup::onCreate();
+    instance = this;
+}
+
+void FindFriendsPanel::onStart() {
+    for (const Ref<Button>& button : btnList)
+        button->onClick.listen(AudioManager::Instance().get(), &AudioManager::ButtonClick);
+}
+
+void FindFriendsPanel::showTab(bool isRecent) {
+    RecentPanel->setActive(isRecent);
+    SearchPanel->setActive(!isRecent);
+    clearRows(isRecent ? *recentParent : *searchParent);
+}
+
+void FindFriendsPanel::ShowRecent() {
+    recentTab->setOn(true);
+    showTab(true);
+    norecordTxt->setActive(false);
+    listSpinner->setActive(true);
+    const Trevanto::OnReply onReply{this, &FindFriendsPanel::EventSuccess};
+    api().GetRecentMatch(onReply, onReply);
+}
+
+void FindFriendsPanel::EventSuccess(const std::string& reply) {
+    const auto opponents = rowsOf<RecentMatchData>(reply);
+    listSpinner->setActive(false);
+    norecordTxt->setActive(opponents.empty());
+    clearRows(*recentParent);
+    for (const RecentMatchData& opponent : opponents) {
+        RecentMatchPanel& row = addRow<RecentMatchPanel>(recentMatchPanel, recentParent);
+        row.SetData(opponent.username, opponent.gameStatus);
+        row.oppoID = opponent._id;
+    }
+}
+
+void FindFriendsPanel::ShowSearch() {
+    showTab(false);
+    SearchBox->text.clear();
+    searchNote->object().parent()->setActive(true);
+    searchNote->setKey("Match/Search hint");
+}
+
+void FindFriendsPanel::Search() {
+    const Trevanto::OnReply onReply{this, &FindFriendsPanel::SearchSuccess};
+    api().GetSearchList(SearchBox->text, onReply, onReply);
+}
+
+void FindFriendsPanel::SearchSuccess(const std::string& reply) {
+    auto players = rowsOf<SearchData>(reply);
+    std::erase_if(players, [](const SearchData& player) { return player._id == Modules::userID; });
+    searchNote->object().parent()->setActive(players.empty());
+    searchNote->setKey("Match/Nobody found");
+    clearRows(*searchParent);
+    for (const SearchData& player : players) {
+        ::SearchPanel& row = addRow<::SearchPanel>(searchPanel, searchParent);
+        row.SetData(player.username);
+        row.oppoID = player._id;
+    }
+}
+
+void FindFriendsPanel::PlayNow(std::string opponentId) {
+    using namespace Modules;
+    if (!SocketController::isConnected)
+        return;
+    SelectGameMode::gameMode = GameMode::Private;
+    mp_OppoId = std::move(opponentId);
+    requestSeat(SocketEmits::privateChallenge,
+                ChallengeRequest{userID, amountOf(mp_NoofPlayer), amountOf(mp_Roomfee),
+                                 amountOf(mp_Winamount), std::nullopt, mp_OppoId});
+}
+
+void FindFriendsPanel::ClosePanel() {
+    Modules::isMultiPlayer = false;
+    ClosePopup();
+}

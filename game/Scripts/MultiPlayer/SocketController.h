@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/core/JsonRecord.h"
+#include "game/Scripts/MultiPlayer/Socket/ResponseData.h"
+
+namespace engine {
+class SocketIoClient;
+}
+
+/// The game's one connection to the match server, kept across scenes. Match pages send through it,
+/// and it hands each event to the page that it is for, if that page's scene is loaded.
+class SocketController final : public Component {
+public:
+    static inline Ref<SocketController> instance;
+    static inline bool isConnected = false;
+
+    ResponseData roomData;
+    bool isInstace = false; ///< This is a later copy, which removes itself.
+
+    static ResponseData& room() { return instance->roomData; }
+
+    void onCreate() override;
+    void onFrame() override;
+    void onDestroy() override;
+
+    /// The last step of every show of the hub, as it clears the flags that the others read.
+    void OpenOrResume();
+    void ConnectToSocket();
+    void CloseSocket();
+    /// Replaces the connection. The key is not used. Throws Error for a malformed address.
+    static void SocketConnection(const std::string& address, const std::string& SHA_Key);
+
+    /// Carries out what the player chose before the shell was reloaded, and shows a waiting
+    /// invitation. A second call does nothing.
+    static void DoThingsForMultiplayer();
+
+    /// Without a connection these two do nothing, and the handler is never called. An answer that
+    /// cannot be read arrives as an empty record, which is a refusal.
+    template <class Request>
+    static void Emit(SocketEmits name, const Request& request) {
+        send(name, engine::toJson(request), {});
+    }
+    template <class T, class Request>
+    static void EmitAcknowledgement(Callback<const T&> handler, SocketEmits name,
+                                    const Request& request) {
+        send(name, engine::toJson(request),
+             [handler](const engine::Json& answer) { handler(read<T>(answer).value_or(T())); });
+    }
+
+    /// Empty when the payload does not fit the record.
+    template <class T>
+    static std::optional<T> read(const engine::Json& payload) try {
+        return engine::fromJson<T>(payload);
+    } catch (const engine::Error& error) {
+        Log::error("A match message could not be read: {}", error.what());
+        return std::nullopt;
+    }
+
+private:
+    using Handler = std::function<void(const engine::Json&)>;
+
+    static void send(SocketEmits name, engine::Json request, Handler onAnswer);
+
+    static void RegisterSocketEvents();
+    static void UnRegisterSocketEvents();
+    static void UnRegisterSocketEvent(SocketEvents name);
+    template <class T>
+    static void RegisterSocketEvent(SocketEvents name, void (*handler)(const T&));
+    template <class Page, class T>
+    static void route(SocketEvents name, void (Page::*handler)(const T&));
+    static void subscribe(SocketEvents name, Handler handler);
+
+    static void onConnect();
+    static void onConnectionLost();
+    static void onReconnectFailed();
+    static void AuthenticateUser();
+    void OnAuthentication(const AuthResponse& response);
+
+    std::shared_ptr<engine::SocketIoClient> SocketManager;
+    std::string userId_; ///< Whom the connection speaks for.
+};

@@ -1,0 +1,98 @@
+#include "engine/net/socket/SocketIoClient.h"
+#include "game/Scripts/Generals/Match.h"
+#include "game/Scripts/MultiPlayer/Entry/ChallangeNotification.h"
+#include "game/Scripts/MultiPlayer/Matchmaking.h"
+#include "game/Scripts/MultiPlayer/Race/MultiplayerGameManager.h"
+#include "game/Scripts/MultiPlayer/SocketController.h"
+
+using engine::Json;
+
+namespace {
+
+/// Null outside the page's scene, and for the match manager in a run that is no match.
+template <class Page>
+Page* livePage() {
+    return Page::instance && Page::instance->isLive() ? Page::instance.get() : nullptr;
+}
+
+template <class Page, class... Args>
+void tell(void (Page::*handler)(const Args&...), const Args&... args) {
+    if (Page* page = livePage<Page>())
+        (page->*handler)(args...);
+}
+
+void onGameCompleted(const GameCompleteResponse& response) {
+    if (response.data.rank.empty())
+        tell(&Matchmaking::OnGameCompleted, response);
+    else
+        tell(&MultiplayerGameManager::OnGameCompleted, response);
+}
+
+void onInvitation(const ChallangeInvite& invite) {
+    if (Modules::isPlaying)
+        return;
+    tell(&ChallangeNotification::SetMessage, invite);
+    ChallangeNotification::ShowWhenPossible();
+}
+
+} // namespace
+
+void SocketController::subscribe(SocketEvents name, Handler handler) {
+    if (instance->SocketManager)
+        instance->SocketManager->on(nameOf(name), std::move(handler));
+}
+
+template <class T>
+void SocketController::RegisterSocketEvent(SocketEvents name, void (*handler)(const T&)) {
+    subscribe(name, [handler](const Json& payload) {
+        if (const auto record = read<T>(payload))
+            handler(*record);
+    });
+}
+
+template <class Page, class T>
+void SocketController::route(SocketEvents name, void (Page::*handler)(const T&)) {
+    subscribe(name, [handler](const Json& payload) {
+        if (const auto record = read<T>(payload))
+            tell(handler, *record);
+    });
+}
+
+/// The handlers stay with the client through its reconnections.
+void SocketController::RegisterSocketEvents() {
+    using enum SocketEvents;
+    subscribe(connect, [](const Json&) { onConnect(); });
+    for (const SocketEvents name : {disconnect, error, reconnecting})
+        subscribe(name, [](const Json&) { onConnectionLost(); });
+    subscribe(reconnect_failed, [](const Json&) { onReconnectFailed(); });
+
+    route(remaining_time_mm, &Matchmaking::OnMMTimerRecieved);
+    route(playerJoinedRoom, &Matchmaking::OnPlayerJoined);
+    route(loadAssets, &Matchmaking::OnGameStartRecieved);
+    route(challengeStatus, &Matchmaking::OnChallangeStatus);
+    route(gameStarted, &MultiplayerGameManager::OnGameStarted);
+    route(remaining_time, &MultiplayerGameManager::OnGameTimerRecieved);
+    route(waitingTimer, &MultiplayerGameManager::OnWaitingTimeRecived);
+    route(scoreUpdated, &MultiplayerGameManager::OnScoreUpdated);
+    route(gameAborted, &MultiplayerGameManager::OnGameAborted);
+    RegisterSocketEvent(gameCompleted, onGameCompleted);
+    RegisterSocketEvent(challengeInvitation, onInvitation);
+}
+
+void SocketController::UnRegisterSocketEvents() {
+    for (const engine::Enumerator& event : enumeratorsOf(SocketEvents()))
+        UnRegisterSocketEvent(SocketEvents(event.value));
+}
+
+void SocketController::UnRegisterSocketEvent(SocketEvents name) {
+    if (instance->SocketManager)
+        instance->SocketManager->off(nameOf(name));
+}
+
+/// The server takes a lost connection for leaving, so no page may go on waiting for it.
+void SocketController::onConnectionLost() {
+    isConnected = false;
+    MatchRequestPopup::hideWaitingOverlays();
+    tell(&Matchmaking::OnConnectionLost);
+    tell(&MultiplayerGameManager::Abort);
+}

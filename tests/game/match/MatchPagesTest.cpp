@@ -1,0 +1,227 @@
+#include "engine/net/HttpClient.h"
+#include "engine/ui/Text.h"
+#include "game/GlobalScript/Api/APIManager.h"
+#include "game/GlobalScript/Api/Reply.h"
+#include "game/Scripts/Generals/Player.h"
+#include "game/Scripts/MultiPlayer/Race/MultiplayerGameManager.h"
+#include "platform/PushMessaging.h"
+#include "server/Server.h"
+#include "tests/game/GameTest.h"
+#include "tests/support/MatchPlayer.h"
+
+using engine::Json;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kFee = MatchPlayer::kFee;
+constexpr int kWinnings = MatchPlayer::kPrize - kFee;
+constexpr int kUnbeatable = 9'999'999;
+
+/// The real game, as Ada, against a scripted Bob.
+struct MatchPages : GameTest {
+    MatchPages() {
+        engine::writeFile(options.dataDir / "settings.json",
+                          R"({"localServer": {"match": {"race": 12}, "matchEnvironment": "City"}})");
+        play("signin ada@example.org; until connected true");
+        const Json account = registerBob();
+        bob.emplace(driver().server().address(), account["token"].asText(),
+                    account["users"]["_id"].asText());
+        startCoins = coins();
+    }
+
+    Json registerBob() {
+        const auto secret = Trevanto::APIManager::EncryptAES(
+            R"({"loginType": "google", "email": "bob@example.org", "age": "30"})");
+        const auto reply = engine::HttpClient().fetch(
+            {driver().server().address() + "/user/register", "POST",
+             {{"Content-Type", "application/json"}}, Json::object({{"encryptedData", secret}}).dump()});
+        return Trevanto::openPayload(reply.body).value();
+    }
+
+    std::int64_t coins() { return driver().server().walletOf("ada@example.org").coins; }
+    std::int64_t gain() { return coins() - startCoins; }
+
+    /// Runs frames, keeping the server's threads in step with the virtual clock.
+    void runUntil(std::string_view what, const std::function<bool()>& condition) {
+        waitFor(what, [&] {
+            driver().runSeconds(0.1);
+            bob->catchUp();
+            return condition();
+        });
+    }
+    void awaitScreen(std::string_view name) {
+        runUntil(name, [&] { return state()["screen"].asText() == name; });
+    }
+    void awaitText(std::string_view text) {
+        runUntil(text, [&] { return shows(text); });
+    }
+    Json bobHears(const std::string& event) {
+        runUntil(event, [&] { return bob->hasHeard(event); });
+        return bob->take(event);
+    }
+
+    void joinQuickMatch() { play("tap Versus; tap QuickMatch; tap Join; until screen MatchMaking"); }
+    void loadTrack() {
+        bobHears("loadAssets");
+        runUntil("the track", [&] { return state()["scene"].asText() == "MainGame"; });
+    }
+    void startCountdown() {
+        loadTrack();
+        bob->ready();
+        bobHears("gameStarted");
+    }
+    void beatBobWhoLeaves() {
+        startCountdown();
+        bob->leave();
+        awaitText("You win!");
+    }
+
+    std::vector<std::string> controls() {
+        std::vector<std::string> names;
+        const Json answer = play("wait 1; controls");
+        for (const Json& control : answer["controls"].items())
+            names.push_back(control["name"].asText());
+        return names;
+    }
+
+    std::optional<MatchPlayer> bob;
+    std::int64_t startCoins = 0;
+};
+
+TEST_F(MatchPages, AQuickMatchIsWonOnScoreAndPlayedAgain) {
+    joinQuickMatch();
+    awaitText("SEARCHING FOR OPPONENT...");
+    bob->join();
+    awaitText("BOB");
+    loadTrack();
+    awaitText("Waiting for your opponent");
+    bob->ready();
+    awaitText("GO");
+    bob->score(7);
+
+    const MultiplayerGameManager& hud = *MultiplayerGameManager::instance;
+    awaitText("00:11");
+    EXPECT_LT(hud.Timer->color.r, 0.1f);
+    awaitText("00:10");
+    EXPECT_EQ(hud.Timer->color.r, 1);
+    EXPECT_EQ(hud.OppoScore->text, "7");
+    EXPECT_GT(bob->score(7)["data"]["users"][0]["points"].asInt(), 7);
+
+    awaitText("You win!");
+    EXPECT_EQ(gain(), kWinnings);
+    EXPECT_THAT(controls(), ElementsAre("homescreenNormal", "playAgainBu"));
+
+    // An invitation that is turned down must not change the stake of the next match.
+    bob->ask("privateChallenge", Json::object({{"id", bob->id},
+                                               {"noOfPlayers", 2},
+                                               {"roomFee", 5000},
+                                               {"opp_id", Modules::userID}}));
+    play("until popups ChallangeInvitation; tap Reject");
+    bobHears("challengeStatus");
+    play("tap playAgainBu; until screen MatchMaking");
+    EXPECT_EQ(gain(), kWinnings - kFee);
+    awaitText("NO MATCH FOUND");
+    play("tap NoMatchHome; wait 1");
+    EXPECT_EQ(state()["wallet"]["coins"].asLong(), startCoins + kWinnings);
+}
+
+TEST_F(MatchPages, AFriendMatchIsLostDuringTheExitDialogAndTheRematchRefused) {
+    play("tap Versus; tap FriendlyMatch; tap Join");
+    awaitText("No opponents yet");
+    play("tap searchTab; tap SearchBox; type b & x; enter");
+    awaitText("Nobody found");
+    play("tap SearchBox; erase 4; tap Find; tap Challenge; until screen MatchMaking");
+    bob->challenge(Modules::userID, bobHears("challengeInvitation")["roomCode"]);
+    startCountdown();
+    bob->score(kUnbeatable);
+
+    play("tap ExitMatch; until timeScale 0.0 1");
+    awaitText("You lost");
+    EXPECT_EQ(state()["timeScale"].asInt(), 1);
+    EXPECT_THAT(controls(), ElementsAre("homescreenNormal", "rematchBu"));
+    play("wait 4");
+    EXPECT_EQ(state()["status"].asText(), "menu") << "the countdown must have stopped";
+    EXPECT_EQ(gain(), -kFee);
+
+    play("tap rematchBu; until screen MatchMaking");
+    EXPECT_EQ(bobHears("challengeInvitation")["roomFee"].asInt(), kFee);
+    awaitText("CHALLENGE DENIED");
+    play("tap NoMatchHome; tap Versus; tap FriendlyMatch; tap Join");
+    awaitText("LOST");
+    EXPECT_EQ(gain(), -kFee);
+}
+
+TEST_F(MatchPages, AnInvitationIsAcceptedOnlyByItsButton) {
+    bob->challenge(Modules::userID);
+    awaitText("bob HAS CHALLENGED YOU FOR A MATCH WITH a price pool of 500 COINS. Accept Now and "
+              "play to win 900 coins!");
+    play("tap Accept");
+    beatBobWhoLeaves();
+    EXPECT_THAT(controls(), ElementsAre("homescreenCenter"));
+
+    bob->challenge(Modules::userID);
+    play("until popups ChallangeInvitation; online off; until connected false; online on");
+    runUntil("the reconnection", [&] {
+        driver().skip(std::chrono::milliseconds(-100)); // Back-off is in real time; Bob must wait.
+        return state()["connected"].asBool();
+    });
+    play("wait 1");
+    EXPECT_EQ(gain(), kWinnings);
+
+    play("tap Accept");
+    awaitText("Rematched! Setting up adventure!");
+    beatBobWhoLeaves();
+    play("tap homescreenCenter; until popups SelectMPGameMode");
+    EXPECT_EQ(gain(), 2 * kWinnings);
+}
+
+TEST_F(MatchPages, APushCountsOnlyIfItIsAnInvitation) {
+    const auto& push = service<platform::PushMessaging>().onMessage;
+    for (const char* other : {"", "news", "[1]", R"({"roomCode": 5})", R"({"roomCode": {}, "opp_id": 1})"})
+        push({.data = {{"first", other}}});
+    EXPECT_EQ(play("wait 1; state")["popups"].size(), 0u);
+
+    push({.data = {{"first", R"({\"roomCode\":77,\"opp_id\":\"x\",\"opp_name\":\"Zed\"})"}},
+          .notification = {{"A title", "A body"}}});
+    awaitText("Zed HAS CHALLENGED YOU");
+    EXPECT_TRUE(shows("A body"));
+    play("tap Accept");
+    awaitText("This challenge is no longer open.");
+    EXPECT_EQ(state()["popups"], Json::array({"GlobalErrorPopup"}));
+}
+
+TEST_F(MatchPages, LeavingCancelsTheLoadAndAMissingLinkTheMatch) {
+    joinQuickMatch();
+    bob->join();
+    bobHears("loadAssets");
+    play("tap Back; wait 3");
+    EXPECT_EQ(state()["screen"].asText(), "HomeScreenScreen");
+    bobHears("gameAborted");
+
+    driver().server().setFault("/asset/fetch-asset-bundle", server::Fault::Garbage);
+    joinQuickMatch();
+    awaitText("The track could not be fetched.");
+    runUntil("the refund", [&] { return gain() == 0; });
+}
+
+TEST_F(MatchPages, NoLostConnectionOrOpponentLeavesThePlayerStuck) {
+    play("tap Versus; tap QuickMatch; wait 1; hold on; tap Join; wait 16");
+    EXPECT_TRUE(shows("The match server did not answer."));
+    play("hold off; until screen MatchMaking");
+    bob->join();
+    loadTrack();
+    bob->leave();
+    awaitText("Match aborted");
+    play("tap AbortHome; until screen HomeScreenScreen; signin");
+    EXPECT_EQ(gain(), 0);
+
+    joinQuickMatch();
+    bob->join();
+    startCountdown();
+    play("online off; until popups MPGameAbort");
+    EXPECT_EQ(bobHears("gameCompleted")["data"]["rank"][1]["rank"].asInt(), 1);
+    EXPECT_EQ(gain(), -kFee);
+}
+
+} // namespace

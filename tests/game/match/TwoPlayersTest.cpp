@@ -1,0 +1,140 @@
+#include "engine/core/Error.h"
+#include "engine/core/Json.h"
+#include "engine/core/Strings.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/SocketProbe.h"
+#include "tests/support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFee = 500;
+constexpr int kWinnings = 400;
+
+/// A driver in a process of its own. It runs frames only while it obeys a command.
+class Player {
+public:
+    Player(const std::string& address, const Path& folder)
+        : process_({ChildProcess::built("trevanto-drive"), "--server", address, "--data-dir", folder}) {}
+
+    /// Runs commands separated by ";". Beside the driver's, "read TEXT" waits for a text to show.
+    Json play(std::string_view commands) {
+        Json answer;
+        for (const std::string_view piece : split(commands, ';'))
+            if (const auto command = trim(piece); command.starts_with("read "))
+                read(command.substr(command.find(' ') + 1));
+            else
+                answer = run(command);
+        return answer;
+    }
+
+    std::int64_t coins() { return run("state")["wallet"]["coins"].asLong(); }
+
+private:
+    Json run(std::string_view command) {
+        process_.writeLine(command);
+        const Json answer = Json::parse(process_.readLine());
+        if (!answer["ok"].asBool() || answer["errors"].asInt() > 0)
+            throw Error("\"{}\" failed: {}", command, answer.dump());
+        return answer;
+    }
+
+    void read(std::string_view text) {
+        waitFor(text, [&] { return play("wait 0.1; texts").dump().find(text) != text.npos; });
+    }
+
+    ChildProcess process_;
+};
+
+/// Two games and one server, each a process, in real time.
+struct TwoPlayersLong : testing::Test {
+    void start(std::vector<std::string> timing) {
+        serverCommand = {ChildProcess::built("trevanto-server"), "--data-dir", folder / "server",
+                         "--pairing-seconds=0.5", "--match-environment=City"};
+        serverCommand.insert(serverCommand.end(), timing.begin(), timing.end());
+        const std::string address = startServer();
+        ada.emplace(address, folder / "ada");
+        bob.emplace(address, folder / "bob");
+        both("signin ada@example.org; until connected true",
+             "signin bob@example.org; until connected true");
+        startCoins = ada->coins();
+    }
+
+    /// On the same port each time.
+    std::string startServer() {
+        auto command = serverCommand;
+        command.push_back("--port=" + port);
+        const std::string greeting = server.emplace(command).readLine();
+        port = greeting.substr(greeting.rfind(':') + 1);
+        return greeting.substr(greeting.find("http"));
+    }
+
+    void both(const std::string& adaDoes, const std::string& bobDoes) {
+        auto bobsTurn = std::async(std::launch::async, [&] { bob->play(bobDoes); });
+        ada->play(adaDoes);
+        bobsTurn.get();
+    }
+    void both(const std::string& commands) { both(commands, commands); }
+
+    /// As the player's own hub shows it.
+    void expectGain(Player& player, int gain) {
+        waitFor(fmt::format("a gain of {}", gain), [&] {
+            player.play("wait 0.1");
+            return player.coins() == startCoins + gain;
+        });
+    }
+
+    const std::string quickMatch = "tap Versus; tap QuickMatch; read Prize; tap Join";
+    const std::string track = "until scene MainGame 120";
+    const std::string hub = "until screen HomeScreenScreen";
+
+    TempFolder folder;
+    std::vector<std::string> serverCommand;
+    std::string port = "0";
+    std::optional<ChildProcess> server;
+    std::optional<Player> ada, bob;
+    std::int64_t startCoins = 0;
+};
+
+TEST_F(TwoPlayersLong, SeeEachOtherScoreUntilOneLeavesAndThenIsKilled) {
+    start({"--race-seconds=600"});
+    both(quickMatch + ";" + track + "; until opponentHasScored true 120");
+    both("read You win!", "tap ExitMatch; tap Leave; read You lost");
+
+    both("tap playAgainBu; until scene Shell;" + track + "; until status play 120");
+    bob.reset();
+    ada->play("read You win!; tap homescreenNormal;" + hub);
+    expectGain(*ada, 2 * kWinnings);
+
+    bob.emplace("http://127.0.0.1:" + port, folder / "bob");
+    bob->play(hub);
+    expectGain(*bob, -2 * kFee);
+}
+
+TEST_F(TwoPlayersLong, FriendsDrawAndTheirRematchIsCutShortByTheServersDeath) {
+    start({"--race-seconds=3", "--search-seconds=1"});
+    both(quickMatch + "; read NO MATCH FOUND; tap NoMatchHome", "wait 0");
+    const std::string challenge = "tap Versus; tap FriendlyMatch; read Prize; tap Join; tap searchTab;"
+                                  "tap SearchBox; type bob; enter; read Challenge; tap Challenge";
+    both(challenge + "; read declined; tap NoMatchHome", "read HAS CHALLENGED; tap Reject");
+
+    // The exit dialog stops each run before it has begun, so neither scores.
+    const std::string draw = track + "; tap ExitMatch; read Draw!";
+    both(challenge + ";" + draw, "read HAS CHALLENGED; tap Accept;" + draw);
+
+    // Bob's game stands still before the track, so the race cannot begin.
+    both("tap rematchBu; until scene Shell;" + track,
+         "read HAS CHALLENGED; tap Accept; until screen MatchMaking");
+    server.reset();
+    startServer();
+    both("until popups MPGameAbort; tap AbortHome;" + hub, "read was lost; tap NoMatchHome;" + hub);
+    expectGain(*ada, 0);
+    expectGain(*bob, 0);
+}
+
+} // namespace
