@@ -5,8 +5,8 @@
 #include "engine/net/Url.h"
 #include "engine/scene/Network.h"
 #include "engine/scene/Time.h"
-#include "platform/Settings.h"
 #include "engine/storage/Storage.h"
+#include "platform/Settings.h"
 #include "platform/desktop/Later.h"
 
 using namespace engine;

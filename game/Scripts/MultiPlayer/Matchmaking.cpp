@@ -69,7 +69,7 @@ void Matchmaking::fetchLink() {
 void Matchmaking::onLink(const std::string& reply) {
     hasLink_ = Trevanto::openPayload(reply).has_value();
     if (hasLink_)
-        return navigator().ChangeScreen(ScreenName::MatchMaking); //HUB HomeScreen::Instance->OnsuccessGetLink(reply);
+        return HomeScreen::Instance->OnsuccessGetLink(reply);
     leaveRoom({});
     showNoMatch(LocalizationManager::FindKeyEntry("Match/No track"));
 }
@@ -82,7 +82,8 @@ void Matchmaking::OnChallangeStatus(const ChallangeStatus& status) {
 void Matchmaking::OnGameCompleted(const GameCompleteResponse&) {
     const bool isChallenge = SelectGameMode::gameMode == GameMode::Private;
     if (isActive)
-        showNoMatch(LocalizationManager::FindKeyEntry(isChallenge ? "Match/Denied" : "Match/No match"));
+        showNoMatch(
+            LocalizationManager::FindKeyEntry(isChallenge ? "Match/Denied" : "Match/No match"));
 }
 
 void Matchmaking::OnConnectionLost() {

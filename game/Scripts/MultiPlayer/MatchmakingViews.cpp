@@ -92,14 +92,16 @@ void Matchmaking::showOwnUser(const User& user) {
         return show(cached->second);
     show(defaultSprite);
     if (!user.profilePic.empty())
-        api().FetchImage(user.profilePic, {this, [show, url = user.profilePic](const auto& picture) {
-                                               show(api().textureDict[url] = picture);
-                                           }});
+        api().FetchImage(user.profilePic,
+                         {this, [show, url = user.profilePic](const auto& picture) {
+                              show(api().textureDict[url] = picture);
+                          }});
 }
 
 void Matchmaking::showOpponent(const std::string& name, const std::string& picture) {
     OF_OppoName->setText(engine::toUpper(name));
-    const auto show = [this, code = SocketController::room().roomCode](const Asset<Sprite>& sprite) {
+    const auto show = [this,
+                       code = SocketController::room().roomCode](const Asset<Sprite>& sprite) {
         if (code == SocketController::room().roomCode)
             OF_OppoProfilepic->sprite = SocketController::room().OppoProfilePic = sprite;
     };

@@ -11,7 +11,9 @@ constexpr float kSlowestPop = 0.4f;
 } // namespace
 
 void popIn(Component& row) {
-    Tween::scale(&row, row, 1, Random::range(kQuickestPop, kSlowestPop)).from(0).ease(Ease::OutBack);
+    Tween::scale(&row, row, 1, Random::range(kQuickestPop, kSlowestPop))
+        .from(0)
+        .ease(Ease::OutBack);
 }
 
 void clearRows(Object& list) {

@@ -13,7 +13,7 @@ namespace desktop {
 /// game is running.
 class LocalNotifications final : public platform::Notifications, public engine::System {
 public:
-    void post(const platform::Notification& notification) override ;
+    void post(const platform::Notification& notification) override;
     void clearShown() override { toastEnd_ = 0; }
     void schedule(const platform::Notification& notification, int delaySeconds,
                   int repeatSeconds) override;

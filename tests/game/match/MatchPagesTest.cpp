@@ -21,8 +21,9 @@ constexpr int kUnbeatable = 9'999'999;
 /// The real game, as Ada, against a scripted Bob.
 struct MatchPages : GameTest {
     MatchPages() {
-        engine::writeFile(options.dataDir / "settings.json",
-                          R"({"localServer": {"match": {"race": 12}, "matchEnvironment": "City"}})");
+        engine::writeFile(
+            options.dataDir / "settings.json",
+            R"({"localServer": {"match": {"race": 12}, "matchEnvironment": "City"}})");
         play("signin ada@example.org; until connected true");
         const Json account = registerBob();
         bob.emplace(driver().server().address(), account["token"].asText(),
@@ -33,9 +34,11 @@ struct MatchPages : GameTest {
     Json registerBob() {
         const auto secret = Trevanto::APIManager::EncryptAES(
             R"({"loginType": "google", "email": "bob@example.org", "age": "30"})");
-        const auto reply = engine::HttpClient().fetch(
-            {driver().server().address() + "/user/register", "POST",
-             {{"Content-Type", "application/json"}}, Json::object({{"encryptedData", secret}}).dump()});
+        const auto reply =
+            engine::HttpClient().fetch({driver().server().address() + "/user/register",
+                                        "POST",
+                                        {{"Content-Type", "application/json"}},
+                                        Json::object({{"encryptedData", secret}}).dump()});
         return Trevanto::openPayload(reply.body).value();
     }
 
@@ -61,7 +64,9 @@ struct MatchPages : GameTest {
         return bob->take(event);
     }
 
-    void joinQuickMatch() { play("tap Versus; tap QuickMatch; tap Join; until screen MatchMaking"); }
+    void joinQuickMatch() {
+        play("tap Versus; tap QuickMatch; tap Join; until screen MatchMaking");
+    }
     void loadTrack() {
         bobHears("loadAssets");
         runUntil("the track", [&] { return state()["scene"].asText() == "MainGame"; });
@@ -113,10 +118,10 @@ TEST_F(MatchPages, AQuickMatchIsWonOnScoreAndPlayedAgain) {
     EXPECT_THAT(controls(), ElementsAre("homescreenNormal", "playAgainBu"));
 
     // An invitation that is turned down must not change the stake of the next match.
-    bob->ask("privateChallenge", Json::object({{"id", bob->id},
-                                               {"noOfPlayers", 2},
-                                               {"roomFee", 5000},
-                                               {"opp_id", Modules::userID}}));
+    bob->ask(
+        "privateChallenge",
+        Json::object(
+            {{"id", bob->id}, {"noOfPlayers", 2}, {"roomFee", 5000}, {"opp_id", Modules::userID}}));
     play("until popups ChallangeInvitation; tap Reject");
     bobHears("challengeStatus");
     play("tap playAgainBu; until screen MatchMaking");
@@ -178,7 +183,8 @@ TEST_F(MatchPages, AnInvitationIsAcceptedOnlyByItsButton) {
 
 TEST_F(MatchPages, APushCountsOnlyIfItIsAnInvitation) {
     const auto& push = service<platform::PushMessaging>().onMessage;
-    for (const char* other : {"", "news", "[1]", R"({"roomCode": 5})", R"({"roomCode": {}, "opp_id": 1})"})
+    for (const char* other :
+         {"", "news", "[1]", R"({"roomCode": 5})", R"({"roomCode": {}, "opp_id": 1})"})
         push({.data = {{"first", other}}});
     EXPECT_EQ(play("wait 1; state")["popups"].size(), 0u);
 

@@ -20,7 +20,8 @@ constexpr int kWinnings = 400;
 class Player {
 public:
     Player(const std::string& address, const Path& folder)
-        : process_({ChildProcess::built("trevanto-drive"), "--server", address, "--data-dir", folder}) {}
+        : process_(
+              {ChildProcess::built("trevanto-drive"), "--server", address, "--data-dir", folder}) {}
 
     /// Runs commands separated by ";". Beside the driver's, "read TEXT" waits for a text to show.
     Json play(std::string_view commands) {
@@ -119,8 +120,9 @@ TEST_F(TwoPlayersLong, SeeEachOtherScoreUntilOneLeavesAndThenIsKilled) {
 TEST_F(TwoPlayersLong, FriendsDrawAndTheirRematchIsCutShortByTheServersDeath) {
     start({"--race-seconds=3", "--search-seconds=1"});
     both(quickMatch + "; read NO MATCH FOUND; tap NoMatchHome", "wait 0");
-    const std::string challenge = "tap Versus; tap FriendlyMatch; read Prize; tap Join; tap searchTab;"
-                                  "tap SearchBox; type bob; enter; read Challenge; tap Challenge";
+    const std::string challenge =
+        "tap Versus; tap FriendlyMatch; read Prize; tap Join; tap searchTab;"
+        "tap SearchBox; type bob; enter; read Challenge; tap Challenge";
     both(challenge + "; read declined; tap NoMatchHome", "read HAS CHALLENGED; tap Reject");
 
     // The exit dialog stops each run before it has begun, so neither scores.

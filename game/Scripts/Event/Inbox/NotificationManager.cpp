@@ -1,14 +1,14 @@
 #include "game/Scripts/Event/Inbox/NotificationManager.h"
 
 #include "engine/content/Register.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Storage.h"
 #include "game/GlobalScript/GameData.h"
-#include "game/Scripts/Generals/Player.h"
-#include "platform/PushMessaging.h"
-#include "platform/Notifications.h"
-#include "engine/core/Strings.h"
 #include "game/Scripts/Generals/Match.h"
+#include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/MultiPlayer/Entry/ChallangeNotification.h"
+#include "platform/Notifications.h"
+#include "platform/PushMessaging.h"
 
 using platform::Notifications, platform::PushMessaging;
 
@@ -38,7 +38,8 @@ void NotificationManager::onCreate() {
     Log::info("<color=yellow> <size=16> Requesting notification permission on Android </size> "
               "</color> ");
     service<Notifications>().requestPermission();
-    service<Notifications>().registerChannel({kChannel, "Default Channel", "Generic notifications"});
+    service<Notifications>().registerChannel(
+        {kChannel, "Default Channel", "Generic notifications"});
     service<PushMessaging>().checkDependencies({this, &NotificationManager::onDependenciesChecked});
 }
 
@@ -87,8 +88,9 @@ void NotificationManager::OnMessageReceived(const platform::PushMessage& message
 
 void NotificationManager::SendNotificationWithoutImage(const platform::PushMessage& message) {
     if (message.notification)
-        service<Notifications>().post({                                       .title = message.notification->title,
+        service<Notifications>().post({.title = message.notification->title,
                                        .text = message.notification->body,
-                                       .channel = kChannel, .bigText = true,
+                                       .channel = kChannel,
+                                       .bigText = true,
                                        .showInForeground = true});
 }

@@ -4,9 +4,8 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Particles.h"
-#include "game/Scripts/Generals/Match.h"
-#include "game/Scripts/MultiPlayer/Race/MultiplayerGameManager.h"
 #include "game/Scripts/Generals/Classic.h"
+#include "game/Scripts/Generals/Match.h"
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
@@ -14,6 +13,7 @@
 #include "game/Scripts/MainGame/RunLayers.h"
 #include "game/Scripts/MainGame/RunQueries.h"
 #include "game/Scripts/MainGame/Track/Clearing.h"
+#include "game/Scripts/MultiPlayer/Race/MultiplayerGameManager.h"
 #include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 void HeroController::bounceOff(Wall wall) {

@@ -33,7 +33,8 @@ void EntryTable::GetTableList() {
     tableParent->destroyChildren();
     listSpinner->setActive(true);
     emptyNote->setActive(false);
-    Trevanto::api().GetTableList({this, &EntryTable::EventSuccess}, {this, &EntryTable::EventFailed});
+    Trevanto::api().GetTableList({this, &EntryTable::EventSuccess},
+                                 {this, &EntryTable::EventFailed});
 }
 
 void EntryTable::EventSuccess(const std::string& reply) {

@@ -30,7 +30,9 @@ void MatchRequestPopup::hideWaitingOverlays() {
     if (!HomeScreen::Instance)
         return;
     HomeScreen::Instance->mp_HomeScreen->setActive(false);
-    navigator().GetScreen<spashScreen>(ScreenName::SplashScreen)->mp_waitingscreen->setActive(false);
+    navigator()
+        .GetScreen<spashScreen>(ScreenName::SplashScreen)
+        ->mp_waitingscreen->setActive(false);
 }
 
 void MatchRequestPopup::OnJoinPublicTable(const JoinPublicResponse& response) {

@@ -52,7 +52,8 @@ void MPResultScreen::showOwnRow(const Rank& row) {
     SocketController::room().showPicture(*MyProfilePic, true, row.profilePic, defaultSprite);
     MyScore->format("{}", row.point);
     TotalWinCoin->format("{}", row.amount);
-    MixPanelCoreEvents::TrackMultiplayerMatchEnded(row.rank == 1 ? "Winner" : "Loser", std::to_string(row.rank), std::to_string(row.point));
+    MixPanelCoreEvents::TrackMultiplayerMatchEnded(
+        row.rank == 1 ? "Winner" : "Loser", std::to_string(row.rank), std::to_string(row.point));
 }
 
 void MPResultScreen::showOpponentRow(const Rank& row) {

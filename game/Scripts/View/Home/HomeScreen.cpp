@@ -11,8 +11,8 @@
 #include "game/Scripts/Generals/Options.h"
 #include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/Generals/Wallet.h"
-#include "game/Scripts/Shop/Rewards/RewardManager.h"
 #include "game/Scripts/MultiPlayer/SocketController.h"
+#include "game/Scripts/Shop/Rewards/RewardManager.h"
 #include "game/Scripts/View/Home/RatingPopup.h"
 #include "game/UISystem/Popup.h"
 
