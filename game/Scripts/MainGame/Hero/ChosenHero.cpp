@@ -8,8 +8,6 @@
 
 namespace {
 
-// This outfit of the exclusive boy comes with a hat of its own.
-constexpr int kHoodedOutfit = 4;
 constexpr int kHood = 6;
 
 int chosenUpperClothes(const HeroLook& hero) {
@@ -17,7 +15,7 @@ int chosenUpperClothes(const HeroLook& hero) {
 }
 
 int chosenHat(const HeroLook& hero) {
-    if (hero.isExclusive && !hero.isGirl && chosenUpperClothes(hero) == kHoodedOutfit)
+    if (wearsHood(hero))
         return kHood;
     return Modules::GetHatsData(hero.isExclusive, hero.isGirl);
 }
@@ -33,11 +31,15 @@ HeroController& runHero() {
     return *Modules::mainCharacter->get<HeroController>();
 }
 
-Ref<HeroController> chosenHeroTemplate() {
+Ref<HeroController> heroTemplate(std::string_view code) {
     for (const Ref<Object>& each : Modules::listHeroUse)
-        if (each->get<HeroController>()->idHero == Modules::codeHeroUse)
+        if (each->get<HeroController>()->idHero == code)
             return each->get<HeroController>();
     return Modules::listHeroUse.at(0)->get<HeroController>();
+}
+
+Ref<HeroController> chosenHeroTemplate() {
+    return heroTemplate(Modules::codeHeroUse);
 }
 
 HeroController& makeRunHero(Ref<Object> parent) {
@@ -52,12 +54,17 @@ HeroController& makeRunHero(Ref<Object> parent) {
 }
 
 HeroController& makePreviewHero(Ref<Object> parent, int displayMode) {
+    HeroController& hero = makeFigure(chosenHeroTemplate(), parent, displayMode);
+    dressAsChosen(hero);
+    return hero;
+}
+
+HeroController& makeFigure(Ref<HeroController> original, Ref<Object> parent, int displayMode) {
     const Ref<HeroController> running = HeroController::instance;
-    HeroController& hero = instantiate(chosenHeroTemplate(), parent);
+    HeroController& hero = instantiate(original, parent);
     if (running)
         HeroController::instance = running;
     hero.SetupShowMenu(displayMode);
-    dressAsChosen(hero);
     return hero;
 }
 
@@ -68,6 +75,11 @@ void dressAsChosen(HeroLook& hero) {
     hero.ActiveShoes(Modules::GetShoesData());
     hero.ActiveHats(chosenHat(hero));
     hero.ActiveEyeware(Modules::GetEyewareData());
+}
+
+bool wearsHood(const HeroLook& hero) {
+    constexpr int kHoodedOutfit = 4;
+    return hero.isExclusive && !hero.isGirl && chosenUpperClothes(hero) == kHoodedOutfit;
 }
 
 Color skinToneOf(const HeroLook& hero, int skin) {
