@@ -20,6 +20,7 @@ public:
     ~DirectRun() override;
 
     static bool hasBundle(Environment environment);
+    engine::Library& bundle() const { return *bundle_; }
 
     void onPhase(engine::Phase phase) override;
 

@@ -17,8 +17,11 @@ constexpr Vec3 kHeroSize{1.5f, 3.7f, 1.3f};
 constexpr float kFallPush = 7, kSlidePush = 20;
 /// Deeper than any floor of the track.
 constexpr float kLost = -7;
-/// How much longer than it is an obstacle is taken to be.
-constexpr float kTail = 1.5f;
+/// A plan leaves this much between a landing and a jump, in case the landing comes late.
+constexpr int kLandingFrames = 4;
+constexpr float kRounding = 0.01f;
+/// How far it keeps from both ends of what cannot be stood on.
+constexpr float kMargin = 1.5f;
 
 float secondsLeftInFlight() {
     constexpr float kPanelClosing = 0.3f;
@@ -64,15 +67,14 @@ void Forecast::readHero(float slideLeft) {
 void Forecast::survey() {
     constexpr float kFastest = 2.2f, kRoadSide = 7.5f, kLowest = -12, kHighest = 26;
     const float trackStep = TerrainController::instance->speed() * kFrame;
-    const Bounds ahead{{-kRoadSide, kLowest, -kTail - kHeroSize.z},
+    const Bounds ahead{{-kRoadSide, kLowest, -kMargin - kHeroSize.z},
                        {kRoadSide, kHighest, speed_ * kFastest * kFrames * kFrame}};
     physics().overlapBox(ahead, RunLayers::kWorld, [&](const Collider& collider) {
         const auto barrier = collider.object().get<BarrierInformation>();
         const float ownStep = barrier ? std::min(collider.motion().z + trackStep, 0.0f) : 0;
         if (!collider.isTrigger)
-            solids_.push_back({collider.shape(), ownStep / kFrame,
-                               barrier && barrier->typeBarrier != TypeBarrier::neverFall,
-                               canBeStoodOn(collider, barrier)});
+            solids_.push_back(
+                {collider.shape(), ownStep / kFrame, canBeStoodOn(collider, barrier)});
     });
 }
 
@@ -96,7 +98,7 @@ std::optional<Forecast::Pose> Forecast::after(Pose pose, Move move) const {
         return isBetweenLanes || std::abs(pose.lane) > 1 ? std::nullopt : std::optional(pose);
     }
     if (move == Move::Up) {
-        if (pose.phase != Phase::Running)
+        if (pose.phase != Phase::Running || pose.frame < pose.firstJumpFrame)
             return std::nullopt;
         const bool isHigh = Modules::usePower;
         pose.phase = Phase::Rising;
@@ -158,11 +160,14 @@ bool Forecast::settle(Pose& pose, float drop) const {
     std::optional<float> floor;
     for (const Solid& solid : solids_) {
         Bounds box = shifted(hero, -kForward * solid.speed * float(pose.frame) * kFrame);
-        box.min.z -= solid.isObstacle && !solid.bears ? kTail : 0;
+        if (!solid.bears)
+            box = {box.min - kForward * kMargin, box.max + kForward * kMargin};
         if (!overlap(box, solid.shape.bounds) || !solid.shape.sweep(box, Vec3(0)))
             continue;
         const float top = box.min.y + solid.shape.liftToClear(box);
-        if (solid.bears && top <= pose.place.y + body_.stepHeight)
+        // It never counts on catching a ledge in mid-air.
+        const bool canStep = pose.phase == Phase::Running || solid.shape.isTurned;
+        if (solid.bears && top <= pose.place.y + (canStep ? body_.stepHeight : kRounding))
             floor = std::max(floor.value_or(top), top);
         else if (pose.phase != Phase::Running || top > pose.place.y)
             return false;
@@ -170,6 +175,8 @@ bool Forecast::settle(Pose& pose, float drop) const {
     const bool isGoingUp = pose.phase == Phase::Rising || pose.phase == Phase::Hanging;
     if (floor) {
         pose.place.y = *floor;
+        if (pose.phase == Phase::Falling)
+            pose.firstJumpFrame = pose.frame + kLandingFrames;
         pose.phase = isGoingUp ? pose.phase : Phase::Running;
     } else if (pose.phase == Phase::Running) {
         pose.phase = Phase::Falling;

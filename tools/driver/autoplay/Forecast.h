@@ -16,7 +16,7 @@ public:
         Phase phase = Phase::Running;
         Vec3 place{0}; ///< z is the distance run.
         int lane = 0;
-        int frame = 0;
+        int frame = 0, firstJumpFrame = 0;
         float top = 0, riseSpeed = 0, slowDown = 1, fallSpeed = 0;
         float hangLeft = 0, slideLeft = 0; ///< Seconds.
         bool isFlying = false;
@@ -37,8 +37,7 @@ private:
     struct Solid {
         engine::Shape shape;
         float speed; ///< Its own, along z.
-        bool isObstacle;
-        bool bears; ///< Whether it may be stood on.
+        bool bears;  ///< Whether it may be stood on.
     };
 
     void readHero(float slideLeft);

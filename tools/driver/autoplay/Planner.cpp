@@ -12,10 +12,11 @@ constexpr int kSpareTurns = 4;
 std::uint64_t keyOf(const Forecast::Pose& pose) {
     constexpr float kTurnsPerSecond = Time::kFramesPerSecond / Planner::kFramesPerTurn;
     std::uint64_t key = 0;
-    for (const float part :
-         {float(pose.frame), float(pose.lane), float(pose.phase), pose.place.x, pose.place.y * 2,
-          pose.fallSpeed / 8, std::clamp(pose.hangLeft, 0.0f, 1.0f) * kTurnsPerSecond,
-          std::max(pose.slideLeft, 0.0f) * kTurnsPerSecond})
+    for (const float part : {float(pose.frame), float(pose.lane),
+                             float(pose.frame < pose.firstJumpFrame ? -1 : int(pose.phase)),
+                             pose.place.x, pose.place.y * 2, pose.fallSpeed / 8,
+                             std::clamp(pose.hangLeft, 0.0f, 1.0f) * kTurnsPerSecond,
+                             std::max(pose.slideLeft, 0.0f) * kTurnsPerSecond})
         key = key << 8 | std::uint8_t(roundToInt(part));
     return key;
 }

@@ -30,6 +30,8 @@ void ShadowFixed::onLateFrame() {
     const auto ground =
         engine::physics().raycast(pointRaycast->position(), -engine::kUp, kReach, colliderAllow);
     shadowShow->setActive(ground.has_value());
-    if (ground)
-        shadowShow->setPosition(ground->point + engine::kUp * kAboveGround);
+    if (!ground)
+        return;
+    shadowShow->setPosition(ground->point + engine::kUp * kAboveGround);
+    shadowShow->setRotation(ground->collider.object().rotation());
 }

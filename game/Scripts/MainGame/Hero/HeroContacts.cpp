@@ -106,6 +106,8 @@ void HeroController::meetSide(Wall wall, const BarrierInformation& barrier) {
             crashOrLoseBoard(TypeFalling::backScene);
     } else if (handleJumpSkisWall != Wall::None) {
         return;
+    } else if (mesStartMove && sightCheckMove == (wall == Wall::Left ? 1 : -1)) {
+        return; // A corner grazed on the way out: a bounce-back would lead into the obstacle.
     } else if (barrier.supportSkis && Modules::useShield) {
         beginWallRun(wall);
     } else {

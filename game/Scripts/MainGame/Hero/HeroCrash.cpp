@@ -69,7 +69,7 @@ void HeroController::SetDoneBackHero() {
     listCollCheck.clear();
     if (Run::isInTransit() || Run::isAloft())
         return;
-    body_->movePosition({oldPointBefore.x, position().y, 0});
+    body_->teleport({oldPointBefore.x, position().y, 0});
     // A rise that goes on against gravity would never reach its top.
     if (std::exchange(mesStartJump, false))
         checkFalling = true;

@@ -1,0 +1,133 @@
+#include "engine/render/Camera.h"
+#include "game/Scripts/Generals/RunFlow.h"
+#include "game/Scripts/Generals/Save.h"
+#include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
+#include "tests/game/run/RunFixture.h"
+
+namespace {
+
+using PickupsTest = RunFixture;
+
+TEST_F(PickupsTest, CoinsCountOnceWithOrWithoutAMagnet) {
+    begin();
+    approach("coins", -1);
+    EXPECT_EQ(Modules::coinPlayer, 4);
+
+    approach("magnet", -0.1f);
+    approach("coins", -1);
+    EXPECT_EQ(Modules::coinPlayer, 4 + 9);
+}
+
+TEST_F(PickupsTest, SubstitutesStandInAndAPickedUpHeadStartIsSaved) {
+    begin();
+    const auto keys = Modules::totalKey;
+    approach("substitutes", -1);
+    EXPECT_TRUE(Run::isPlaying());
+    EXPECT_EQ(Modules::coinPlayer, 3);
+    EXPECT_EQ(Modules::totalKey, keys + 1);
+    EXPECT_FALSE(Modules::useMagnet);
+
+    const int headStarts = Modules::totalHeadStart;
+    approach("headStart", -0.1f);
+    Modules::LoadDataSave();
+    EXPECT_EQ(Modules::totalHeadStart, headStarts + 1);
+}
+
+TEST_F(PickupsTest, EachTimedPowerUpIsWornWorksAndComesOff) {
+    struct PowerUp {
+        const char* chunk;
+        const bool& isOn;
+        const char* model;
+        std::function<bool()> works;
+    };
+    const auto jumpsHigh = [&] { return play("swipe up; wait 0.5"), place().y > 8; };
+    const auto flies = [&] { return play("wait 2; swipe up; wait 1"), place().y == 20; };
+    const auto passesABlock = [&] { return approach("block", -0.2f), Run::isPlaying(); };
+    begin();
+    for (const PowerUp& each : std::vector<PowerUp>{
+             {"sneaker", Modules::usePower, "ShoeLeft", jumpsHigh},
+             {"invisibility", Modules::useInvisibility, "Invisibility", passesABlock},
+             {"xpoint", Modules::useXPoint, nullptr, [] { return Modules::xPointPlayer == 2; }},
+             {"jetpack", Modules::useRocket, "Rocket", flies},
+             {"hoverbike", Modules::useCable, "Cable", flies}}) {
+        SCOPED_TRACE(each.chunk);
+        approach(each.chunk, 0);
+        const double start = Time::now();
+        const auto isWorn = [&] {
+            return each.model ? bool(hero().object().find(each.model)) : each.isOn;
+        };
+        EXPECT_TRUE(each.isOn && isWorn() && each.works());
+
+        secondsUntil([&] { return !each.isOn; });
+        const TypeItems kind = *engine::enumNamed<TypeItems>(each.chunk);
+        EXPECT_NEAR(Time::now() - start, Modules::GetTimeItemUse(kind).x + 0.4, 0.3);
+        play("wait 2");
+        EXPECT_TRUE(isRunning() && !isWorn() && Modules::speedAddMoreUse == 1);
+    }
+    EXPECT_EQ(Modules::xPointPlayer, 1);
+}
+
+TEST_F(PickupsTest, TheBlasterClearsTheLane) {
+    begin();
+    Modules::totalBlaster = 1;
+    hero().UseBlaster();
+    for (const char* obstacle : {"hurdle", "bar", "vehicle"})
+        approach(obstacle, -0.2f);
+    EXPECT_TRUE(Run::isPlaying());
+    EXPECT_EQ(Modules::totalBlaster, 0);
+}
+
+TEST_F(PickupsTest, ATrampolineThrowsTheHeroThroughItsCoinsAndOntoABoard) {
+    begin();
+    for (const float speed : {0.78f, 1.5f}) {
+        Modules::speedGame = speed;
+        Modules::coinPlayer = 0;
+        approach("trampoline", -0.1f);
+        secondsUntil(isRunning);
+        EXPECT_GE(Modules::coinPlayer, 100);
+        EXPECT_TRUE(Modules::useShield);
+    }
+}
+
+TEST_F(PickupsTest, TheBalloonRisesIntoFogAndLandsInPlay) {
+    begin();
+    const Camera& camera = *CameraController::instance->object().get<Camera>();
+    const float clearView = camera.fogEnd;
+    approach("balloon", 0.3f);
+    play("until status flyScene");
+    secondsUntil([] { return place().y > 50; });
+    play("wait 0.1");
+    EXPECT_EQ(camera.fogEnd, 30);
+
+    play("until status play; swipe up; wait 0.4");
+    EXPECT_GT(place().y, 4);
+    EXPECT_EQ(camera.fogEnd, clearView);
+}
+
+class BonusRoadTest : public RunFixture, public testing::WithParamInterface<Environment> {};
+
+TEST_P(BonusRoadTest, LeadsToItsBoxOrAGapAndBack) {
+    begin(GetParam());
+    for (const bool isSteered : {true, false}) {
+        approach("bonus", 0.3f);
+        play("until status bonusEffect; until status play");
+        ASSERT_TRUE(Modules::useBonus);
+        EXPECT_NEAR(track().shownChunk(0).z(), -15, 2);
+        EXPECT_LT(Modules::speedGame, 1);
+
+        while (Run::isPlaying())
+            play(isSteered ? "autoplay 0.1" : "wait 0.1");
+        EXPECT_EQ(place().y > -1, isSteered);
+        play("until status play; wait 2");
+        EXPECT_TRUE(isRunning() && !Modules::useBonus);
+        EXPECT_EQ(track().indexScenesNow, 0);
+    }
+}
+
+// Forest rewinds fastest, Underwater swaps clips, and a winter night has a longer road.
+INSTANTIATE_TEST_SUITE_P(Rules, BonusRoadTest,
+                         testing::Values(Environment::Forest, Environment::Underwater,
+                                         Environment::WinterWonderland));
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "app/DirectRun.h"
+#include "game/Scripts/Generals/Wallet.h"
+#include "tests/game/run/RunFixture.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using TrackTest = RunFixture;
+
+TEST_F(TrackTest, SwapsNeverLeaveAHole) {
+    begin();
+    Modules::speedGame = Modules::maxSpeedGame;
+    std::set<std::string> successions;
+    driver().runUntil(
+        [&] {
+            for (size_t i = 1; i < 4; ++i) {
+                EXPECT_TRUE(track().listShowTerrain[i]->isActive());
+                EXPECT_NEAR(track().shownChunk(i).z() - track().shownChunk(i - 1).z(), 180, 0.01);
+            }
+            successions.insert(track().shownChunk(0).codeTerrain +
+                               track().shownChunk(1).codeTerrain);
+            return HasFailure();
+        },
+        200);
+    EXPECT_GT(successions.size(), 6);
+}
+
+TEST(TrackPlanTest, ThePackerRefusesABadPlan) {
+    TestWorld world;
+    const auto problemOf = [&](std::string_view chunks, std::string_view more) {
+        const auto problems = world
+                                  .declare(fmt::format(R"(<chunk code="X" kit="Test" {}/>
+                <environment sky="Test.Day" chunks="{}" match="E0 E1 E2 E3 E4"/>)",
+                                                       more, chunks))
+                                  .findProblems();
+        return problems.empty() ? "" : problems.front();
+    };
+    EXPECT_THAT(problemOf("E0 E1 E2 E3 Z99", ""), testing::HasSubstr("Z99"));
+    EXPECT_THAT(problemOf("E0 E1 E2 E3 E4 E5 X", "alternatives='Z98'"), testing::HasSubstr("Z98"));
+    EXPECT_THAT(problemOf("X X X X", ""), testing::HasSubstr("5 chunks"));
+}
+
+/// The real bundles, played as a new player would.
+class EveryEnvironment : public RunFixture, public testing::WithParamInterface<Environment> {
+protected:
+    void SetUp() override {
+        if (!DirectRun::hasBundle(GetParam()))
+            GTEST_SKIP() << "it has no bundle";
+        options.run = GetParam();
+        play("until status play");
+        // With no board in the wallet, none takes a crash and hides an unfair spot.
+        Modules::totalShields = 0;
+        while (Modules::isTutorialPending())
+            play("autoplay 1");
+    }
+};
+
+TEST_P(EveryEnvironment, IsFairAtTopSpeed) {
+    Modules::speedGame = 1.45f;
+    play("autoplay 120");
+}
+
+TEST_P(EveryEnvironment, EndsAnIdleRunSoonAndRevivesOntoSolidGround) {
+    play("until status over 30");
+    for (int crash = 0; crash < 20; ++crash) {
+        play("wait 1");
+        revive();
+        play("wait 0.4");
+        ASSERT_TRUE(Run::isPlaying()) << state().dump();
+        play("until status over 60");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundles, EveryEnvironment,
+                         testing::ValuesIn(engine::valuesOf<Environment>()),
+                         [](const auto& each) { return std::string(nameOf(each.param)); });
+
+class TutorialTest : public RunFixture {};
+
+TEST_F(TutorialTest, TeachesInOrderAndItsBoardIsFree) {
+    options.run = Environment::City;
+    play("until status play");
+    Modules::totalShields = 0;
+    Modules::totalHeadStart = 1;
+    play("doubletap; swipe right; wait 0.3; swipe right; wait 0.3; swipe up; wait 1");
+    EXPECT_TRUE(Modules::stepGuide == 0 && !Modules::useShield && place().x == 5);
+
+    play("swipe left; wait 0.3; swipe right; wait 0.3; swipe up; wait 1; swipe down; wait 1");
+    play("doubletap; wait 25");
+    EXPECT_EQ(Modules::stepGuide, 5);
+    play("doubletap");
+    EXPECT_FALSE(Modules::useShield);
+    EXPECT_EQ(Modules::totalShields, 0);
+    EXPECT_EQ(Modules::scorePlayer, 0);
+}
+
+TEST_F(TrackTest, TheSameSeedGivesTheSameRun) {
+    const auto endOf = [&](int seed) {
+        const engine::Path answers = folder / "answers";
+        std::system(
+            fmt::format("printf 'autoplay 60\\nstate' | '{}/../bin/trevanto-drive' --run City "
+                        "--seed {} >'{}'",
+                        engine::installedDataFolder().string(), seed, answers.string())
+                .c_str());
+        return engine::readFile(answers);
+    };
+    const std::string first = endOf(5);
+    EXPECT_EQ(endOf(5), first);
+    EXPECT_NE(endOf(6), first);
+}
+
+} // namespace
