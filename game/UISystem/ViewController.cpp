@@ -43,6 +43,12 @@ void ViewController::ChangeScreen(ScreenName screen) {
     next->Show();
 }
 
+void ViewController::HideScreen() {
+    currentScreenName = ScreenName::None;
+    if (const Ref<Screen> shown = std::exchange(currentView, {}))
+        shown->Hide();
+}
+
 void ViewController::ShowPopup(PopupName popupName) {
     popupNamed(popupName).Show();
 }

@@ -34,6 +34,8 @@ public:
 
     /// Leaves the popups as they are. The current screen is shown again without being hidden.
     void ChangeScreen(ScreenName screen);
+    /// Leaves no screen current, as in the run.
+    void HideScreen();
     void ShowPopup(PopupName popupName);
     void HidePopup(PopupName popupName);
     void HideAllPopups();

@@ -13,7 +13,8 @@
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Items/HighItemsController.h"
-#include "game/Scripts/MainGame/Page/PageMainGame.h"
+#include "game/Scripts/OtherPage/RunEnd/PageHighScore.h"
+#include "game/Scripts/View/Results/RunEnd.h"
 
 namespace Modules {
 namespace {
@@ -94,8 +95,12 @@ void HandleGameOver() {
     Log::info("HandleGameOver");
     showScorePlay = true;
     nu = 1;
-    bankRun();
-    PageMainGame::Instance->ResetGame();
+    const bool isNewBest = bankRun();
+    containMainGame->setActive(false);
+    if (isNewBest)
+        RunEnd::openPage<PageHighScore>(containHighScore);
+    else
+        RunEnd::showBoxesOrResult();
 }
 
 bool bankRun() {

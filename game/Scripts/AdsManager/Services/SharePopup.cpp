@@ -23,19 +23,22 @@ void SharePopup::Redraw() {
 }
 
 void SharePopup::ShareBtnClick() {
-    start(ShareLink(BuildConfigurator::gameUrl()));
+    start(ShareLink());
 }
 
-Routine SharePopup::ShareLink(std::string base) {
+platform::Share SharePopup::invitation() {
+    return {.title = "Trevanto",
+            .text =
+                "Invite your friends, share the fun, and earn exciting rewards! The more you "
+                "share, the more you gain. Start spreading the word and enjoy exclusive benefits "
+                "with every referral!",
+            .link = BuildConfigurator::gameUrl() + Modules::referCode};
+}
+
+Routine SharePopup::ShareLink() {
     co_await endOfFrame();
-    Log::info("sharing url: {}", base);
-    service<platform::Sharing>().share(
-        {.title = "Trevanto",
-         .text = "Invite your friends, share the fun, and earn exciting rewards! The more you "
-                 "share, the more you gain. Start spreading the word and enjoy exclusive benefits "
-                 "with every referral!",
-         .link = base + Modules::referCode},
-        {this, &SharePopup::ShareResultCallBack});
+    Log::info("sharing url: {}", BuildConfigurator::gameUrl());
+    service<platform::Sharing>().share(invitation(), {this, &SharePopup::ShareResultCallBack});
 }
 
 void SharePopup::ShareResultCallBack(platform::ShareResult result, const std::string& target) {

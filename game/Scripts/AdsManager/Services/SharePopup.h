@@ -11,10 +11,12 @@ public:
     void onStart() override;
     void Redraw() override;
 
+    static platform::Share invitation();
+
     void ShareBtnClick();
     void CloseBtnClick() { navigator().HidePopup(PopupName::SharePopup); }
 
 private:
-    Routine ShareLink(std::string base);
+    Routine ShareLink();
     void ShareResultCallBack(platform::ShareResult result, const std::string& target);
 };

@@ -9,7 +9,4 @@ public:
     /// device: the shell's sign-in brings the new wallet.
     void QuitGameBU();
     void CancleQuitBU();
-
-private:
-    void reportRun();
 };
