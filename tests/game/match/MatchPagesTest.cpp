@@ -53,11 +53,17 @@ struct MatchPages : GameTest {
             return condition();
         });
     }
-    void awaitScreen(std::string_view name) {
-        runUntil(name, [&] { return state()["screen"].asText() == name; });
-    }
     void awaitText(std::string_view text) {
         runUntil(text, [&] { return shows(text); });
+        expectTextsToFit();
+    }
+    void expectTextsToFit() {
+        for (const engine::Enumerator& locale : enumeratorsOf(engine::Locale())) {
+            service<engine::StringTable>().setLocale(engine::Locale(locale.value));
+            EXPECT_EQ(play("wait 0.01; texts")["flawed"].dump(), "[]") << locale.name;
+        }
+        service<engine::StringTable>().setLocale(engine::Locale::English);
+        driver().runFrames();
     }
     Json bobHears(const std::string& event) {
         runUntil(event, [&] { return bob->hasHeard(event); });
@@ -132,7 +138,11 @@ TEST_F(MatchPages, AQuickMatchIsWonOnScoreAndPlayedAgain) {
 }
 
 TEST_F(MatchPages, AFriendMatchIsLostDuringTheExitDialogAndTheRematchRefused) {
-    play("tap Versus; tap FriendlyMatch; tap Join");
+    play("tap Versus");
+    awaitText("Friendly match");
+    play("tap FriendlyMatch");
+    awaitText("Entry fee");
+    play("tap Join");
     awaitText("No opponents yet");
     play("tap searchTab; tap SearchBox; type b & x; enter");
     awaitText("Nobody found");
@@ -142,6 +152,7 @@ TEST_F(MatchPages, AFriendMatchIsLostDuringTheExitDialogAndTheRematchRefused) {
     bob->score(kUnbeatable);
 
     play("tap ExitMatch; until timeScale 0.0 1");
+    awaitText("Leave the match?");
     awaitText("You lost");
     EXPECT_EQ(state()["timeScale"].asInt(), 1);
     EXPECT_THAT(controls(), ElementsAre("homescreenNormal", "rematchBu"));
@@ -152,14 +163,14 @@ TEST_F(MatchPages, AFriendMatchIsLostDuringTheExitDialogAndTheRematchRefused) {
     play("tap rematchBu; until screen MatchMaking");
     EXPECT_EQ(bobHears("challengeInvitation")["roomFee"].asInt(), kFee);
     awaitText("CHALLENGE DENIED");
-    play("tap NoMatchHome; tap Versus; tap FriendlyMatch; tap Join");
+    play("tap NoMatchHome; wait 1; signin; tap Versus; tap FriendlyMatch; tap Join");
     awaitText("LOST");
     EXPECT_EQ(gain(), -kFee);
 }
 
 TEST_F(MatchPages, AnInvitationIsAcceptedOnlyByItsButton) {
     bob->challenge(Modules::userID);
-    awaitText("bob HAS CHALLENGED YOU FOR A MATCH WITH a price pool of 500 COINS. Accept Now and "
+    awaitText("Bob HAS CHALLENGED YOU FOR A MATCH WITH a price pool of 500 COINS. Accept Now and "
               "play to win 900 coins!");
     play("tap Accept");
     beatBobWhoLeaves();
@@ -204,6 +215,7 @@ TEST_F(MatchPages, LeavingCancelsTheLoadAndAMissingLinkTheMatch) {
     play("tap Back; wait 3");
     EXPECT_EQ(state()["screen"].asText(), "HomeScreenScreen");
     bobHears("gameAborted");
+    play("signin");
 
     driver().server().setFault("/asset/fetch-asset-bundle", server::Fault::Garbage);
     joinQuickMatch();
@@ -219,7 +231,7 @@ TEST_F(MatchPages, NoLostConnectionOrOpponentLeavesThePlayerStuck) {
     loadTrack();
     bob->leave();
     awaitText("Match aborted");
-    play("tap AbortHome; until screen HomeScreenScreen; signin");
+    play("tap AbortHome; until scene Shell; signin");
     EXPECT_EQ(gain(), 0);
 
     joinQuickMatch();

@@ -92,6 +92,7 @@ struct TwoPlayersLong : testing::Test {
 
     const std::string quickMatch = "tap Versus; tap QuickMatch; read Prize; tap Join";
     const std::string track = "until scene MainGame 120";
+    const std::string clearHub = "wait 1; signin"; ///< Closes whatever greets the player there.
     const std::string hub = "until screen HomeScreenScreen";
 
     TempFolder folder;
@@ -104,7 +105,7 @@ struct TwoPlayersLong : testing::Test {
 
 TEST_F(TwoPlayersLong, SeeEachOtherScoreUntilOneLeavesAndThenIsKilled) {
     start({"--race-seconds=600"});
-    both(quickMatch + ";" + track + "; until opponentHasScored true 120");
+    both(quickMatch + ";" + track + "; until status play 120; wait 2; until opponentHasScored true 120");
     both("read You win!", "tap ExitMatch; tap Leave; read You lost");
 
     both("tap playAgainBu; until scene Shell;" + track + "; until status play 120");
@@ -112,18 +113,20 @@ TEST_F(TwoPlayersLong, SeeEachOtherScoreUntilOneLeavesAndThenIsKilled) {
     ada->play("read You win!; tap homescreenNormal;" + hub);
     expectGain(*ada, 2 * kWinnings);
 
+    // While Bob's game is not running, a challenge can only reach him by push.
+    ada->play("tap FriendlyMatch; read Prize; tap Join; read WIN; tap Challenge; read SEARCHING");
     bob.emplace("http://127.0.0.1:" + port, folder / "bob");
-    bob->play(hub);
+    both("read declined", "read HAS CHALLENGED; tap Reject");
     expectGain(*bob, -2 * kFee);
 }
 
 TEST_F(TwoPlayersLong, FriendsDrawAndTheirRematchIsCutShortByTheServersDeath) {
     start({"--race-seconds=3", "--search-seconds=1"});
-    both(quickMatch + "; read NO MATCH FOUND; tap NoMatchHome", "wait 0");
+    both(quickMatch + "; read NO MATCH FOUND; tap NoMatchHome;" + clearHub, "wait 0");
     const std::string challenge =
         "tap Versus; tap FriendlyMatch; read Prize; tap Join; tap searchTab;"
         "tap SearchBox; type bob; enter; read Challenge; tap Challenge";
-    both(challenge + "; read declined; tap NoMatchHome", "read HAS CHALLENGED; tap Reject");
+    both(challenge + "; read declined; tap NoMatchHome;" + clearHub, "read HAS CHALLENGED; tap Reject");
 
     // The exit dialog stops each run before it has begun, so neither scores.
     const std::string draw = track + "; tap ExitMatch; read Draw!";
