@@ -75,8 +75,10 @@ void MultiplayerGameManager::onFrame() {
 
 /// The pause menu's quit ends the scene, and the opponent should not race on alone.
 void MultiplayerGameManager::onDestroy() {
-    if (!isOver_ && SocketController::instance)
-        SocketController::Emit(SocketEmits::leaveRoom, leaveRequest());
+    if (isOver_ || !SocketController::instance)
+        return;
+    SocketController::Emit(SocketEmits::leaveRoom, leaveRequest());
+    Modules::isMultiPlayer = false;
 }
 
 void MultiplayerGameManager::OnGameStarted(const GameStartResponse&) {
