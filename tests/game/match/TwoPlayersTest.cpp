@@ -105,7 +105,8 @@ struct TwoPlayersLong : testing::Test {
 
 TEST_F(TwoPlayersLong, SeeEachOtherScoreUntilOneLeavesAndThenIsKilled) {
     start({"--race-seconds=600"});
-    both(quickMatch + ";" + track + "; until status play 120; wait 2; until opponentHasScored true 120");
+    both(quickMatch + ";" + track +
+         "; until status play 120; wait 2; until opponentHasScored true 120");
     both("read You win!", "tap ExitMatch; tap Leave; read You lost");
 
     both("tap playAgainBu; until scene Shell;" + track + "; until status play 120");
@@ -126,7 +127,8 @@ TEST_F(TwoPlayersLong, FriendsDrawAndTheirRematchIsCutShortByTheServersDeath) {
     const std::string challenge =
         "tap Versus; tap FriendlyMatch; read Prize; tap Join; tap searchTab;"
         "tap SearchBox; type bob; enter; read Challenge; tap Challenge";
-    both(challenge + "; read declined; tap NoMatchHome;" + clearHub, "read HAS CHALLENGED; tap Reject");
+    both(challenge + "; read declined; tap NoMatchHome;" + clearHub,
+         "read HAS CHALLENGED; tap Reject");
 
     // The exit dialog stops each run before it has begun, so neither scores.
     const std::string draw = track + "; tap ExitMatch; read Draw!";
