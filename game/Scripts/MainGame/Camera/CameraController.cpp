@@ -6,7 +6,7 @@
 #include "game/Scripts/MainGame/RunQueries.h"
 
 COMPONENT(CameraController, Component) {
-    FIELDS(timeFollow, originPoint, originAngle, heightBasic, heightUnder, numConver,
+    FIELDS(timeFollow, timeFollowSideways, originPoint, originAngle, heightBasic, heightUnder, numConver,
            heightMaxAllow);
 }
 
@@ -30,7 +30,7 @@ void CameraController::onDisable() {
 }
 
 void CameraController::CallStart() {
-    deltaPoint = deltaAngle = velocityPoint = velocityRotate = Vec3(0);
+    deltaPoint = deltaAngle = velocityPoint = velocityRotate = velocitySideways_ = Vec3(0);
     mesStartFollow = false;
     allowFollow = true;
     object().setLocalPosition(originPoint);
@@ -73,12 +73,19 @@ void CameraController::levelOut() {
 void CameraController::onFrame() {
     if (!mesStartFollow || !objectFollow || !allowFollow || Time::delta() == 0)
         return;
-    const Vec3 point = objectFollow->position() + deltaPoint - engine::kUp * heightCompensation();
+    moveToward(objectFollow->position() + deltaPoint - engine::kUp * heightCompensation());
     const Vec3 angles = objectFollow->angles() + deltaAngle;
-    object().setPosition(
-        engine::smoothDamp(object().position(), point, velocityPoint, timeFollow, Time::delta()));
     object().setAngles(
         engine::smoothDamp(object().angles(), angles, velocityRotate, timeFollow, Time::delta()));
+}
+
+void CameraController::moveToward(Vec3 point) {
+    const auto damp = [&](Vec3& velocity, float lag) {
+        return engine::smoothDamp(object().position(), point, velocity, lag, Time::delta());
+    };
+    Vec3 next = damp(velocityPoint, timeFollow);
+    next.x = damp(velocitySideways_, std::min(timeFollow, timeFollowSideways)).x;
+    object().setPosition(next);
 }
 
 float CameraController::heightCompensation() const {

@@ -9,6 +9,9 @@ public:
     static inline Ref<CameraController> instance;
 
     float timeFollow = 0.25f; ///< The lag, in seconds.
+    /// The most that it lags sideways. A portrait screen is only two lanes wide at the hero, who
+    /// would leave it during the long lag of a jump.
+    float timeFollowSideways = 0.25f;
     Vec3 originPoint{0};      ///< The run shot, which is also the offset from the hero.
     Vec3 originAngle{0};
     Ref<Object> objectFollow;
@@ -39,11 +42,12 @@ public:
 private:
     void waitForRunShot();
     void CheckDoneAnimation();
+    void moveToward(Vec3 point);
     float heightCompensation() const;
 
     float originTimeFollow = 0.25f;
     Vec3 originDeltaPoint{0}, deltaPoint{0}, deltaAngle{0};
-    Vec3 velocityPoint{0}, velocityRotate{0};
+    Vec3 velocityPoint{0}, velocityRotate{0}, velocitySideways_{0};
     bool mesStartFollow = false;
     bool allowFollow = true;
 };

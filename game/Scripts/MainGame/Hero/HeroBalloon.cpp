@@ -84,11 +84,13 @@ void HeroController::SetFallBalloon() {
 }
 
 void HeroController::leaveBalloon(Object& ground) {
-    constexpr float kSecondsLeftBehind = 3;
+    constexpr float kSecondsLeftBehind = 3, kAboveCamera = 16, kLiftSeconds = 0.7f;
     HandleOnTerrain();
     playOnce(aniMoveDown, TypeAniRun::balloonDown);
     if (myHotAirBalloon) {
         myHotAirBalloon->setParentKeepingWorld(ground);
+        engine::Tween::moveY(this, myHotAirBalloon, kAboveCamera, kLiftSeconds)
+            .ease(engine::Ease::InQuad);
         myHotAirBalloon->destroy(kSecondsLeftBehind);
     }
     fog().ResetValue();
