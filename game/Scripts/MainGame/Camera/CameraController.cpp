@@ -6,8 +6,8 @@
 #include "game/Scripts/MainGame/RunQueries.h"
 
 COMPONENT(CameraController, Component) {
-    FIELDS(timeFollow, timeFollowSideways, originPoint, originAngle, heightBasic, heightUnder, numConver,
-           heightMaxAllow);
+    FIELDS(timeFollow, timeFollowSideways, originPoint, originAngle, heightBasic, heightUnder,
+           numConver, heightMaxAllow);
 }
 
 namespace {

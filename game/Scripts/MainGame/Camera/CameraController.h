@@ -12,7 +12,7 @@ public:
     /// The most that it lags sideways. A portrait screen is only two lanes wide at the hero, who
     /// would leave it during the long lag of a jump.
     float timeFollowSideways = 0.25f;
-    Vec3 originPoint{0};      ///< The run shot, which is also the offset from the hero.
+    Vec3 originPoint{0}; ///< The run shot, which is also the offset from the hero.
     Vec3 originAngle{0};
     Ref<Object> objectFollow;
 
