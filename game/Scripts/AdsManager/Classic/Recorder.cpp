@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/Localization/AllLanguages.h"
+#include "game/Scripts/MainGame/Widgets/ButtonStatus.h"
 #include "platform/VideoRecorder.h"
 
 using platform::VideoRecorder;
@@ -64,4 +65,8 @@ bool Recorder::ShareRecord() {
     if (isEnable)
         device().share(AllLanguages::notifiTitle.now(), Modules::totalScore);
     return isEnable;
+}
+
+void Modules::SetStatusButShareVideo(Ref<Object> objButton) {
+    objButton->get<ButtonStatus>()->setStatus(Recorder::Instance->isAvailableVideo);
 }

@@ -22,3 +22,10 @@ public:
     bool PlayRecord();
     bool ShareRecord();
 };
+
+namespace Modules {
+
+/// Enables the object's ButtonStatus if there is a recording to share.
+void SetStatusButShareVideo(Ref<Object> objButton);
+
+} // namespace Modules

@@ -9,6 +9,7 @@
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
 #include "game/Scripts/MainGame/RunLayers.h"
 #include "game/Scripts/MainGame/RunQueries.h"
@@ -167,6 +168,8 @@ float HeroController::playCrash(TypeFalling typeDie) {
 }
 
 void HeroController::ShowBoxSaveMe() {
+    if (PageMainGame::Instance)
+        PageMainGame::Instance->ButtonStopRecord();
     if (Modules::startViewOnline || !Run::isOver())
         return;
     if (Modules::isMultiPlayer)
@@ -178,6 +181,8 @@ void HeroController::ShowBoxSaveMe() {
 }
 
 void HeroController::SetStopGame() {
+    if (PageMainGame::Instance)
+        PageMainGame::Instance->ButtonStopRecord();
     SetRigibodyNormal();
     standIdle();
     statusHero = StatusHero::fallB;

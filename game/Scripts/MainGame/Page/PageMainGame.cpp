@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Contest.h"
@@ -13,6 +14,7 @@
 #include "game/Scripts/Generals/Save.h"
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/MainGame/Setup/ListResourcesGame.h"
+#include "game/Scripts/MainGame/Widgets/ButtonStatus.h"
 
 // What the run cannot do without, and what only some scenes or modes have.
 #define ESSENTIAL_REFS                                                                             \
@@ -44,6 +46,8 @@ COMPONENT(PageMainGame, Component) {
     FIELDS(multiPlayerScoreUI, mesSetting, getSkisBox, getKeysBox, missionsBox, challengeBox,
            listLanguageBox, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox,
            policeCar, pointPoliceCar, minSwipeDistX, minSwipeDistY);
+    REQUIRED(buttonRecord, buttonShareVideo, imgRecordIcon);
+    HANDLERS(ButtonRecord, ButtonStopRecord, ButtonUploadVideo);
     HANDLERS(ClickPlayGame, StartMainGame, ButtonPauseGameClick, StopGame, InputButtonDown,
              InputButtonStay, InputButtonUp, ButtonBlasterClick, OnAdBtnClick);
 }

@@ -2,6 +2,8 @@
 
 #include "game/Prelude.h"
 
+class ButtonStatus;
+
 /// The controller of the run scene, on the run's camera. It publishes the scene's objects into
 /// Modules, returns the scene to its menu, starts runs, and turns touches into the hero's moves.
 /// Each concern has a source file of its own.
@@ -46,6 +48,12 @@ public:
         findOpponentsBox;
     Ref<Text> textTotalKeySave, textNeedKeys;
 
+    // The recorder
+
+    Ref<Object> buttonRecord, buttonShareVideo;
+    Ref<Image> imgRecordIcon;
+    Color colorRecordStop, colorRecordStart = Color::rgb(0xff4f5e);
+
     // The stage
 
     Ref<Object> parentCam;
@@ -84,6 +92,11 @@ public:
     Routine ShowAdInGameplay();
     void OnAdBtnClick();
 
+    /// Starts, pauses or resumes the recording.
+    void ButtonRecord();
+    void ButtonStopRecord();
+    void ButtonUploadVideo(Ref<ButtonStatus> button);
+
     void UpdateKeys();
     void UpdateNeedKeys(int total);
 
@@ -91,6 +104,8 @@ private:
     void publish() const;
     void chooseHud();
     void resetOverlay();
+    void resetRecorder();
+    void showRecording(bool isRecording);
     void resetStage();
     void spawnHero();
     void parkPoliceCar();

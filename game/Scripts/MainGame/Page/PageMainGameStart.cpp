@@ -51,6 +51,7 @@ void PageMainGame::ResetGame() {
     cancelInvoke(&PageMainGame::EventPlayerDie);
     Modules::ResetGame();
     resetOverlay();
+    resetRecorder();
     resetStage();
     spawnHero();
     parkPoliceCar();
