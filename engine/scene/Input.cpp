@@ -2,7 +2,16 @@
 
 namespace engine {
 
+bool Input::takePress(Key key) {
+    if (!wasPressed(key))
+        return false;
+    now_.pressed.reset(size_t(key));
+    taken_.set(size_t(key));
+    return true;
+}
+
 void Input::beginFrame() {
+    taken_ &= ~now_.released;
     std::swap(now_, next_);
     next_.pointerEvents.clear();
     next_.pressed.reset();

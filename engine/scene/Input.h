@@ -36,7 +36,9 @@ public:
     void pushWheel(float notchesUp) { next_.wheel += notchesUp; }
 
     bool wasPressed(Key key) const { return now_.pressed[size_t(key)]; }
-    bool wasReleased(Key key) const { return now_.released[size_t(key)]; }
+    bool wasReleased(Key key) const { return now_.released[size_t(key)] && !taken_[size_t(key)]; }
+    /// Whether the key went down. If so, nobody else hears of that press, nor of its release.
+    bool takePress(Key key);
     const std::string& typedText() const { return now_.text; }
     float wheel() const { return now_.wheel; }
 
@@ -68,6 +70,7 @@ private:
 
     Batch now_;
     Batch next_;
+    std::bitset<256> taken_; ///< Keys whose release is still to come.
     Vec2 pointer_{0};
     bool isPointerDown_ = false;
 };

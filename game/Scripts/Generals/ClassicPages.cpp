@@ -43,3 +43,7 @@ void setActiveIfPresent(Ref<Object> object, bool active) {
 bool wasBackPressed() {
     return service<engine::Input>().wasPressed(engine::Key::Back);
 }
+
+bool takeBackPress() {
+    return service<engine::Input>().takePress(engine::Key::Back);
+}

@@ -27,6 +27,8 @@ void setActiveIfPresent(Ref<Object> object, bool active);
 
 /// Whether the back key went down in this frame.
 bool wasBackPressed();
+/// The same, for a page that the key leaves: the page that follows does not hear of it.
+bool takeBackPress();
 
 /// The T of the descendant with that name; throws when there is none.
 template <class T>

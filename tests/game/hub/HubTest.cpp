@@ -38,7 +38,8 @@ TEST_F(HubTest, ABundleIsFetchedOnceForEachVersion) {
 
     // The file is an older one, and a launch that learned of the new version was cancelled.
     const float version = AssetBundleManager::GetEnvBundleInfo("City").version;
-    engine::preferences().setString("CityBundleInfo", R"({"version":0.5,"isDownloadFinished":true})");
+    engine::preferences().setString("CityBundleInfo",
+                                    R"({"version":0.5,"isDownloadFinished":true})");
     AssetBundleManager::SetEnvBundleVersion("City", fmt::format("{}", version));
     play("tap home");
     EXPECT_EQ(downloadsOfALaunch(), 1);
@@ -93,14 +94,12 @@ TEST_F(HubTest, TheRatingPromptComesAtExactlyFiveAndNeedsAStar) {
     Modules::rateShowCount = 5;
     play("tap home; wait 1; tap Star3; tap Star1; tap Submit; wait 1; until popups RatingPopup 0");
     play("tap Star4");
-    SHOT("7rate");
     play("tap Submit; until popups none");
     EXPECT_THAT(service<platform::Browser>().lastOpened(), HasSubstr("http"));
 }
 
 TEST_F(HubTest, TheBackKeyAsksBeforeQuitting) {
     play("back");
-    SHOT("8exit");
     play("tap ExitNo");
     EXPECT_FALSE(world().wantsToQuit());
     play("back; tap ExitYes");

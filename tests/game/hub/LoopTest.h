@@ -41,7 +41,6 @@ protected:
         play("tap GiveUp; wait 0.5");
     }
 
-    void SHOT(const char* name) { play(fmt::format("wait 1; shot /tmp/hub-{}.png", name)); }
     server::Server& server() { return driver().server(); }
     server::Goods serverWallet() { return server().walletOf("player@example.com"); }
 };

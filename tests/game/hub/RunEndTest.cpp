@@ -20,7 +20,6 @@ TEST_F(RunEndTest, EachOfTheThreeRoadsPostsOneRecordAndTheHubShowsTheNewWallet) 
     service<platform::Device>().uniqueId = "device-1";
     play("launch City");
     endRun(50.9, 100);
-    SHOT("1result");
     EXPECT_TRUE(shows("51"));
     const auto records = sentTo(kRecordPath);
     ASSERT_EQ(records.size(), 1);
@@ -28,24 +27,19 @@ TEST_F(RunEndTest, EachOfTheThreeRoadsPostsOneRecordAndTheHubShowsTheNewWallet) 
 
     play("tap playAgainBtn; until status play");
     endRun(4000, 200);
-    SHOT("2high");
     EXPECT_TRUE(shows("NEW HIGH SCORE"));
     play("back; until screen ResultScreen");
     EXPECT_EQ(sentTo(kRecordPath).size(), 1);
 
     play("tap playAgainBtn; until status play");
     endRun(70, 300, 2);
-    SHOT("3box");
     play("tap TapBox; tap TapBox; wait 1.1");
-    SHOT("4prize");
     EXPECT_EQ(totalMysteryBox, 1) << "the second tap came too early";
     play("tap TapBox; tap TapBox; wait 1.1; tap TapBox; wait 1");
-    SHOT("5rank");
     EXPECT_TRUE(shows("TOP WORLD"));
     EXPECT_FALSE(shows("Loading"));
     EXPECT_EQ(sentTo(kRecordPath).size(), 1);
     play("tap Friends");
-    SHOT("6friends");
 
     play("back; wait 1");
     EXPECT_FALSE(shows("TOP WORLD"));
@@ -117,7 +111,6 @@ TEST_F(RunEndTest, LongThirtyRoundsLeaveMemoryFlat) {
         if (round == kWarmUp)
             warm = mallinfo2().uordblks;
     }
-    fmt::print("MEM {} {}\n", warm, mallinfo2().uordblks);
     EXPECT_LT(mallinfo2().uordblks, warm + kSlackBytes);
     EXPECT_EQ(serverWallet().coins, 75'000 + kRounds * 10);
 }

@@ -48,7 +48,7 @@ void PageAchievement::CallStart() {
 }
 
 void PageAchievement::onFrame() {
-    if (wasBackPressed())
+    if (takeBackPress())
         ButtonGoHomeClick();
 }
 

@@ -26,7 +26,7 @@ void PageHighScore::onFrame() {
     if (const Ref<Object> hero = myHero.figure())
         hero->setLocalPosition(
             moveTowards(hero->localPosition(), pointShowHero, speedMove * Time::delta()));
-    if (wasBackPressed())
+    if (takeBackPress())
         TapToContinue();
 }
 

@@ -55,7 +55,7 @@ void PageOpenMysteryBox::CallStart() {
 }
 
 void PageOpenMysteryBox::onFrame() {
-    if (wasBackPressed())
+    if (takeBackPress())
         TapScene();
 }
 
