@@ -52,7 +52,7 @@ void TerrainController::followDream() const {
     constexpr size_t kChunksForDoor = 3;
     showSkyOf(0);
     if (!EnvironmentManager::isIn(Environment::DreamDimension) ||
-        listShowTerrain.size() != kChunksForDoor)
+        listShowTerrain.size() < kChunksForDoor)
         return;
     const auto isLastOfItsKind = [&](size_t index) {
         return shownChunk(index).codeTerrain != shownChunk(index + 1).codeTerrain;
