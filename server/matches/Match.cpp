@@ -23,11 +23,10 @@ Seat* Match::seatOf(const AccountId& account) {
 void Match::admit(Seat newcomer, const SocketEvent& request) {
     const size_t position = table_.seats.size();
     const Seat& seat = table_.seats.emplace_back(std::move(newcomer));
+    if (table_.isFull())
+        enter(Stage::Paired, times_.pairing);
     request.reply(succeeded(
         "Joined", {{"table", table_.record()}, {"room", table_.code}, {"position", position}}));
-    if (!table_.isFull())
-        return;
-    enter(Stage::Paired, times_.pairing);
     tell("playerJoinedRoom",
          {{"room", table_.code},
           {"profile", seat.picture},
