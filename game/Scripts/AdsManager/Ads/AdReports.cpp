@@ -43,12 +43,13 @@ void sendAdsReward(const AdsIn& reward) {
     api().ClaimAdRewards(reward, api().logOnly("Success"), api().logOnly("Failed"));
 }
 
-void claimAdsReward(OnRefreshed then) {
-    const auto onSuccessClaimAdscreenReward = [then](const std::string&) {
+void claimAdsReward(OnRefreshed then, OnReply onAnswered) {
+    const auto onSuccessClaimAdscreenReward = [=](const std::string& reply) {
+        onAnswered(reply);
         refreshWallet(then, api().logOnly("msg:"));
     };
     api().AdWatched({AdManager::adReward_id, "false"}, {&api(), onSuccessClaimAdscreenReward},
-                    api().logOnly("msg:"));
+                    onAnswered ? onAnswered : api().logOnly("msg:"));
     setOfferClaimed(AdManager::adReward_id, true);
 }
 

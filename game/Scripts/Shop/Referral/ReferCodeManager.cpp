@@ -1,11 +1,17 @@
 #include "game/Scripts/Shop/Referral/ReferCodeManager.h"
 
 #include "engine/content/Register.h"
+#include "engine/storage/Storage.h"
+#include "game/UISystem/ViewController.h"
 
 namespace Trevanto {
 namespace {
+
 constexpr int kMostEmptyRewardsInAList = 2;
-}
+constexpr float kWelcomeDelay = 2;
+constexpr const char* kWelcomedKey = "IsWellComeBonus";
+
+} // namespace
 
 COMPONENT(ReferCodeManager, Component) {
     FIELDS(isReferCodeEnabled);
@@ -14,6 +20,7 @@ COMPONENT(ReferCodeManager, Component) {
 void ReferCodeManager::take(const ReferralAnswer& answer) {
     referredBy = answer.referredUser;
     isReferCodeEnabled = true;
+    isWelcomeDue_ = true;
     int lastPaid = 0;
     for (int index = 0; const auto& [type, quantity] : answer.rewards) {
         RewardData.push_back({type, quantity});
@@ -24,6 +31,23 @@ void ReferCodeManager::take(const ReferralAnswer& answer) {
                        kMostEmptyRewardsInAList;
     if (!IsMultipleReward)
         RewardItemId = lastPaid;
+}
+
+void ReferCodeManager::ShowWelcomeBonus() {
+    if (engine::preferences().getString(kWelcomedKey).empty())
+        start(ShowWelComeBonusScreen());
+}
+
+Routine ReferCodeManager::ShowWelComeBonusScreen() {
+    co_await waitSeconds(kWelcomeDelay);
+    if (isWelcomeDue_ && isReferCodeEnabled &&
+        navigator().currentScreenName == ScreenName::HomeScreenScreen)
+        navigator().ChangeScreen(ScreenName::WelComeBonus_Screen);
+}
+
+void ReferCodeManager::markWelcomed() {
+    isWelcomeDue_ = false;
+    engine::preferences().setString(kWelcomedKey, referredBy);
 }
 
 } // namespace Trevanto

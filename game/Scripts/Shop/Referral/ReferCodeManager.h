@@ -27,6 +27,15 @@ public:
     std::vector<Reward> RewardData;
 
     void take(const ReferralAnswer& answer);
+
+    /// Opens the welcome bonus in a moment, if it is due and the player is still at the hub.
+    void ShowWelcomeBonus();
+    void markWelcomed();
+
+private:
+    Routine ShowWelComeBonusScreen();
+
+    bool isWelcomeDue_ = false; ///< A referral was answered in this launch, and not yet shown.
 };
 
 } // namespace Trevanto

@@ -49,6 +49,7 @@ void HomeScreen::onFrame() {
 }
 
 void HomeScreen::Show() {
+    offerRewards();
     cancelLaunch();
     setActiveIfPresent(challengesAlertIcon, false);
     setActiveIfPresent(notificationUnreadIcon, false);

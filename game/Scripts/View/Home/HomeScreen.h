@@ -52,6 +52,8 @@ public:
     void rightbtn() { showCard(current + 1); }
     /// For the popups that cover the hub with figures of their own.
     void showCardModels(bool isShown);
+    /// Shows them unless such a popup is up.
+    void refreshCardModels() { showCardModels(!isGreetingShown()); }
     void CallAPIUnlockEnvironment(const std::string& name);
 
     // Launching (HomeScreenLaunch.cpp)
@@ -90,6 +92,10 @@ public:
     void LaterBu();
 
 private:
+    /// The welcome bonus and the daily reward (HomeScreenRewards.cpp).
+    void offerRewards();
+    void OnsuccessDailyReard(const std::string& reply);
+
     void ShowRatePopup();
     void showMatchBanner();
     bool isGreetingShown() const;

@@ -66,7 +66,7 @@ void HomeScreen::showCard(int index) {
     setCurrentCardActive(false);
     current = std::max(std::min(index, last), 0);
     setCurrentCardActive(isActive);
-    showCardModels(!isGreetingShown());
+    refreshCardModels();
     leftBtn->setActive(current > 0);
     rightBtn->setActive(current < last);
 }

@@ -1,0 +1,17 @@
+#include "engine/content/Register.h"
+#include "game/Scripts/Shop/Store/ShopTile.h"
+#include "game/UISystem/AudioManager.h"
+
+/// Several rewards for one ad.
+class BonusDeal final : public ShopTile {
+public:
+    void OnClaimBtnClicked() {
+        constexpr int kAdSlot = 2;
+        AudioManager::Instance()->ButtonClick();
+        claimAfterAd(kAdSlot, shownRewards());
+    }
+};
+
+COMPONENT(BonusDeal, ShopTile) {
+    HANDLERS(OnClaimBtnClicked);
+}

@@ -1,0 +1,17 @@
+#include "engine/content/Register.h"
+#include "game/Scripts/Shop/Store/ShopTile.h"
+#include "game/Scripts/Shop/Store/shopScreen.h"
+#include "game/UISystem/AudioManager.h"
+
+/// One reward for nothing, now and then.
+class FreeReward final : public ShopTile {
+public:
+    void OnClaimBtnClicked() {
+        AudioManager::Instance()->ButtonClick();
+        shopScreen::Instance->ShowRewardPanel(data._id, shownRewards());
+    }
+};
+
+COMPONENT(FreeReward, ShopTile) {
+    HANDLERS(OnClaimBtnClicked);
+}

@@ -1,0 +1,73 @@
+#include "game/GlobalScript/Account.h"
+#include "game/GlobalScript/Api/Failure.h"
+#include "game/GlobalScript/Api/Reply.h"
+#include "game/Scripts/Shop/Rewards/ClaimPanel.h"
+#include "game/Scripts/Shop/Rewards/WalletTexts.h"
+#include "game/Scripts/Shop/Store/MysteryBoxPanel.h"
+#include "game/Scripts/Shop/Store/shopScreen.h"
+#include "game/UISystem/AudioManager.h"
+
+using namespace Trevanto;
+
+void shopScreen::ShowRewardPanel(const std::string& rewardId, std::vector<Reward> rewards) {
+    claimRewardPanel->open();
+    claim(rewardId, {this, [=, this] { claimRewardPanel->reveal(rewards); }},
+          {&*claimRewardPanel, &ClaimPanel::close});
+}
+
+void shopScreen::ShowMystryPanel(const MysteryBox& box) {
+    mystryBoxPanel->open(box.mystryBoxIndex);
+    claim(box.rewardId, {this, [=, this] { mystryBoxPanel->reveal(box.prize); }},
+          {&*mystryBoxPanel, &MysteryBoxPanel::close});
+}
+
+void shopScreen::buyMysteryBox(const MysteryBox& box, Callback<> onAnswered) {
+    const auto reveal = [=, this] {
+        onAnswered();
+        mystryBoxPanel->open(box.mystryBoxIndex);
+        mystryBoxPanel->reveal(box.prize);
+    };
+    claim(box.rewardId, {this, reveal}, onAnswered);
+}
+
+void shopScreen::claim(const std::string& rewardId, Callback<> onAccepted, Callback<> onRefused) {
+    const auto refused = [=, this](const std::string& reply) {
+        onRefused();
+        failed(reply);
+    };
+    const auto SuccessClaim = [=, this](const std::string& reply) {
+        if (!isAccepted(reply))
+            return refused(reply);
+        onAccepted();
+        AutoLoginAndRefresh();
+    };
+    api().ClaimShopItem({rewardId}, {this, SuccessClaim}, {this, refused});
+}
+
+void shopScreen::OnPurchased(const std::string& reply) {
+    if (!isAccepted(reply))
+        return failed(reply);
+    purchasedPopup->setActive(true);
+    AudioManager::Instance()->RewardSoundPlay();
+    AutoLoginSetData();
+}
+
+void shopScreen::failed(const std::string& reply) {
+    Log::info(" failed msg:");
+    showFailure(reply);
+}
+
+// A player who has left meanwhile is not called back.
+void shopScreen::AutoLoginAndRefresh() {
+    const auto showAgain = [this](const AutoLoginMainData&) {
+        refreshScroll = false;
+        if (isActive)
+            navigator().ChangeScreen(ScreenName::ShopScreen);
+    };
+    refreshWallet({this, showAgain}, api().logOnly(" failed msg:"));
+}
+
+void shopScreen::AutoLoginSetData() {
+    refreshWallet({this, [this](const auto&) { showWallet(Coin_Txt, Keys_Txt, Shield_Txt); }},
+                  api().logOnly(" failed msg:"));
+}
