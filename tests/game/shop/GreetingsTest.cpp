@@ -1,0 +1,65 @@
+#include "engine/storage/Storage.h"
+#include "game/UISystem/ViewController.h"
+#include "tests/game/shop/StoreFixture.h"
+
+namespace {
+
+struct GreetingsTest : StoreFixture {
+    void openCalendar() {
+        navigator().ShowPopup(PopupName::DailyRewardPopUp);
+        play("wait 1");
+    }
+
+    std::string screenAfterAFirstRun() {
+        engine::preferences().setString("IsPlayFirstTime", "true");
+        play("tap home; wait 2.5");
+        return state()["screen"].asText();
+    }
+};
+
+TEST_F(GreetingsTest, TheDailyRewardIsOfferedAtTheStartUntilItIsCollected) {
+    play("signin; tap home; wait 1");
+    EXPECT_EQ(state()["popups"].size(), 0u) << "once a start";
+    playAfterRestart("until popups DailyRewardPopUp; wait 1; tap Collect; wait 1");
+}
+
+TEST_F(GreetingsTest, EveryDayOfTheWeekPaysItsReward) {
+    const server::Goods week[] = {{500},  {0, 2},       {2500},          {0, 0, 5},
+                                  {7500}, {0, 0, 0, 3}, {15'000, 10, 10}};
+    play("signin");
+    for (const server::Goods& reward : week) {
+        openCalendar();
+        expectGain("tap Collect; wait 0.5; tap Close; wait 0.5; skip 24", reward);
+    }
+}
+
+TEST_F(GreetingsTest, ARefusedDailyClaimCanBeTriedAgain) {
+    constexpr std::string_view kClaimPath = "/reward/claim-dailyReward";
+    play("signin");
+    openCalendar();
+    driver().server().setFault(kClaimPath, server::Fault::Refuse);
+    play("tap Collect; wait 0.5; tap OK; wait 0.5");
+    EXPECT_FALSE(shows("Come back tomorrow"));
+    driver().server().setFault(kClaimPath, server::Fault::None);
+    expectGain("tap Collect; wait 0.5; tap Close; wait 0.5", {.coins = 500});
+}
+
+TEST_F(GreetingsTest, AReferredPlayerIsWelcomedOnceAndOnlyAtTheHub) {
+    options.referrer = "WELCOME";
+    play("signin");
+    engine::preferences().setString("IsPlayFirstTime", "true");
+    play("tap home; tap shop; wait 2.5");
+    EXPECT_EQ(state()["screen"].asText(), "ShopScreen");
+
+    EXPECT_EQ(screenAfterAFirstRun(), "WelComeBonus_Screen");
+    EXPECT_TRUE(shows("Juniper"));
+    play("tap Claim; wait 0.5");
+    EXPECT_EQ(screenAfterAFirstRun(), "HomeScreenScreen");
+}
+
+TEST_F(GreetingsTest, NobodyElseIsWelcomed) {
+    play("signin");
+    EXPECT_EQ(screenAfterAFirstRun(), "HomeScreenScreen");
+}
+
+} // namespace
