@@ -99,8 +99,8 @@ TEST_F(AdService, LiveBuildRecordsAFirstLaunchAndARunInOrder) {
     for (const std::string_view line : engine::split(engine::trim(lines), '\n'))
         events.push_back(Json::parse(line)["event"].asText());
     EXPECT_THAT(events, ElementsAre("FIRST_TIME_INSTALL", "USER_SESSION", "START_GOOGLE_LOGIN",
-                                    "END_GOOGLE_LOGIN", "CITY_GAME_START", "CITY_GAME_COMPLETE",
-                                    "USER_SESSION"));
+                                    "END_GOOGLE_LOGIN", "DAILY_REWARDS", "CITY_GAME_START",
+                                    "CITY_GAME_COMPLETE", "USER_SESSION"));
     EXPECT_THAT(journal("analytics"), testing::ContainsRegex("First Open.*App Installed"));
 }
 
