@@ -1,0 +1,46 @@
+// What the rules of an environment expect of its bundle.
+
+#include "engine/render/Sky.h"
+#include "game/Scripts/MainGame/Effects/RotateSkyBox.h"
+#include "game/Scripts/MainGame/Setup/CreatePoolTerrains.h"
+#include "tests/game/run/RunFixture.h"
+
+namespace {
+
+class WorldsTest : public RunFixture {
+protected:
+    void enter(Environment environment) {
+        options.run = environment;
+        play("until status play");
+    }
+
+    static const TerrainInformation& chunkAt(size_t position) {
+        const auto& sets = Modules::poolTerrains->get<CreatePoolTerrains>()->listUseTerrain;
+        return *sets[0].listTerrain.at(position)->get<TerrainInformation>();
+    }
+};
+
+TEST_F(WorldsTest, TokyosGapsLieWhereARevivedHeroIsPutOnTheirBridge) {
+    enter(Environment::Tokyo);
+    std::map<char, std::vector<size_t>> gaps;
+    for (size_t position = 0; position < 77; ++position)
+        if (!chunkAt(position).supportMenu)
+            gaps[chunkAt(position).codeTerrain[0]].push_back(position);
+    EXPECT_EQ(gaps, (decltype(gaps){{'L', {16, 17, 49, 50, 67, 68}},
+                                    {'D', {25, 26, 40, 41, 75, 76}}}));
+}
+
+TEST_F(WorldsTest, ADreamsDoorStandsFromAfarAndChangesTheSky) {
+    enter(Environment::DreamDimension);
+    while (Modules::isTutorialPending() || !track().shownChunk(1).Door)
+        play("autoplay 0.2");
+    const Ref<Object> door = track().shownChunk(1).Door;
+    const auto nextSky = track().shownChunk(2).SkyMaterial;
+    EXPECT_TRUE(door->isActive());
+    EXPECT_NE(RotateSkyBox::instance->DreamSky->material, nextSky);
+    while (door->position().z > -5)
+        play("autoplay 0.1");
+    EXPECT_EQ(RotateSkyBox::instance->DreamSky->material, nextSky);
+}
+
+} // namespace
