@@ -32,7 +32,7 @@ TEST_F(WorldsTest, TokyosGapsLieWhereARevivedHeroIsPutOnTheirBridge) {
 
 TEST_F(WorldsTest, ADreamsDoorStandsFromAfarAndChangesTheSky) {
     enter(Environment::DreamDimension);
-    while (Modules::isTutorialPending() || !track().shownChunk(1).Door)
+    while (!track().shownChunk(0).Door || !track().shownChunk(1).Door)
         play("autoplay 0.2");
     const Ref<Object> door = track().shownChunk(1).Door;
     const auto nextSky = track().shownChunk(2).SkyMaterial;
