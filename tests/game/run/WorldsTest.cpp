@@ -26,8 +26,8 @@ TEST_F(WorldsTest, TokyosGapsLieWhereARevivedHeroIsPutOnTheirBridge) {
     for (size_t position = 0; position < 77; ++position)
         if (!chunkAt(position).supportMenu)
             gaps[chunkAt(position).codeTerrain[0]].push_back(position);
-    EXPECT_EQ(gaps, (decltype(gaps){{'L', {16, 17, 49, 50, 67, 68}},
-                                    {'D', {25, 26, 40, 41, 75, 76}}}));
+    EXPECT_EQ(gaps,
+              (decltype(gaps){{'L', {16, 17, 49, 50, 67, 68}}, {'D', {25, 26, 40, 41, 75, 76}}}));
 }
 
 TEST_F(WorldsTest, ADreamsDoorStandsFromAfarAndChangesTheSky) {
