@@ -13,6 +13,7 @@
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Items/HighItemsController.h"
+#include "game/Scripts/MainGame/Missions/MissionProgress.h"
 #include "game/Scripts/OtherPage/RunEnd/PageHighScore.h"
 #include "game/Scripts/View/Results/RunEnd.h"
 
@@ -56,7 +57,8 @@ void resetPowerUps() {
 void resetOverlay() {
     for (const Ref<Object> panel :
          {panelCrackGlass, panelBonus, panelBGEffectBonus, panelTextEffectBonus,
-          panelTextEffectWinLose, parentResultOnline, panelGameGuide})
+          panelTextEffectWinLose, parentResultOnline, panelGameGuide, panelMissions,
+          panelChallenge})
         setActiveIfPresent(panel, false);
     containButtonBuy->destroyChildren();
     containMesItems->destroyChildren();
@@ -83,6 +85,8 @@ void ResetGame() {
     resetProgress();
     resetCounters();
     resetPowerUps();
+    ResetMissions();
+    ResetChallenge();
     resetOverlay();
     HighItemsController::shared().ResetAllItems();
     if (!isMultiPlayer && isTutorialPending())

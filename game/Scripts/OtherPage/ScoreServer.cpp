@@ -75,6 +75,13 @@ void fetch(List list, Callback<const std::vector<Row>&> onRows) {
     post(linkOf(list), fields, {&*onRows.owner(), onReply});
 }
 
+void fetchOffer(const std::string& link, Callback<const std::string&> onOffer) {
+    const auto onReply = [onOffer](const HttpResponse& response) {
+        onOffer(response.ok() ? response.body : "");
+    };
+    post(link, {}, {&*onOffer.owner(), onReply});
+}
+
 std::vector<Row> parseRows(std::string_view text) {
     std::vector<Row> rows;
     for (const auto line : std::views::split(text, '\n')) {

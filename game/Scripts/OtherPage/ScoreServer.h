@@ -19,6 +19,9 @@ void postBestScore(Callback<> onStored);
 
 /// A request that fails gives no rows.
 void fetch(List list, Callback<const std::vector<Row>&> onRows);
+/// Asks for a mission or a challenge. A request that fails gives an empty text.
+void fetchOffer(const std::string& link, Callback<const std::string&> onOffer);
+
 /// Lines with fewer than three fields are left out.
 std::vector<Row> parseRows(std::string_view text);
 

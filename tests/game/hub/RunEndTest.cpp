@@ -1,6 +1,6 @@
+#include "game/Scripts/Generals/Bonuses.h"
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/RunFlow.h"
-#include "game/Scripts/OtherPage/RunEnd/PageOpenMysteryBox.h"
 #include "game/Scripts/OtherPage/ScoreServer.h"
 #include "platform/Device.h"
 #include "tests/game/hub/LoopTest.h"
@@ -8,9 +8,9 @@
 #include <malloc.h>
 
 using namespace Modules;
+using Modules::Prize;
 using server::Fault;
 using testing::HasSubstr;
-using Prize = PageOpenMysteryBox::Prize;
 
 namespace {
 
@@ -65,9 +65,9 @@ TEST_F(RunEndTest, OnlyAWatchedAdDoublesTheRunAndOnlyOnce) {
 TEST_F(RunEndTest, APrizeDrawnBeforeTheRefreshSurvivesItAndItsKeysReachTheServer) {
     play("launch City; hold on");
     endRun(40, 100, 1);
-    EXPECT_EQ(PageOpenMysteryBox::credit(Prize::Coins, 250), 200);
-    EXPECT_EQ(PageOpenMysteryBox::credit(Prize::Coins, 20), 100);
-    PageOpenMysteryBox::credit(Prize::Keys, 2);
+    EXPECT_EQ(Modules::payPrize(Prize::Coins, 250), 200);
+    EXPECT_EQ(Modules::payPrize(Prize::Coins, 20), 100);
+    Modules::payPrize(Prize::Keys, 2);
     play("hold off; wait 1");
     EXPECT_EQ(std::tuple(totalCoin, totalKey), std::tuple(75'400, 12));
 

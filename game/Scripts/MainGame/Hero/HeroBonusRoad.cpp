@@ -7,6 +7,7 @@
 #include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Effects/ShadowFixed.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/Missions/MissionProgress.h"
 #include "game/Scripts/MainGame/RunQueries.h"
 #include "game/Scripts/MainGame/Track/Clearing.h"
 #include "game/Scripts/MainGame/Track/TerrainController.h"
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr float kPanelCheckPeriod = 0.1f;
+/// What the box at the road's end holds, by kind of prize. It never holds the first, coins.
+constexpr std::array kBoxAmounts{0, 15, 15, 10, 7};
 
 void openPanel() {
     Modules::panelBGEffectBonus->setActive(true);
@@ -107,6 +110,8 @@ void HeroController::openBonusBox() {
     if (!Modules::useBonus)
         return;
     Modules::PlayAudioClipFree(Modules::audioEatBonusBox);
+    const int kind = Random::range(1, int(kBoxAmounts.size()));
+    Modules::BonusMissionsChallenge(kind, "", kBoxAmounts[size_t(kind)]);
     SetDownBonusRoad(BonusEnd::Box);
 }
 

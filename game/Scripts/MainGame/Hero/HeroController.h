@@ -223,7 +223,6 @@ private:
     void SetBackObjectFollow();
     void countMissionItem();
     void countLetter();
-    void AudoHideChallenge();
 
     // HeroPowerUps.cpp
     Ref<Object> wear(Ref<Object> model, const std::string& name);

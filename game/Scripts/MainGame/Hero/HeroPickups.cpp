@@ -12,6 +12,8 @@
 #include "game/Scripts/MainGame/Items/Coins.h"
 #include "game/Scripts/MainGame/Items/HighItemsController.h"
 #include "game/Scripts/MainGame/Items/ItemInformation.h"
+#include "game/Scripts/MainGame/Missions/MissionProgress.h"
+#include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/Scripts/MainGame/RunQueries.h"
 
 using enum TypeItems;
@@ -149,31 +151,26 @@ void HeroController::countMissionItem() {
     const bool isDone = ++runItemMissions == totalItemMissions;
     panelMissions->setActive(!isDone);
     if (!isDone)
-        return;
+        return UpdateValueMissions();
     newMissions = false;
     dataMissionsOld = std::exchange(dataMissionsUse, "");
     SaveDataMissionsOld();
     SaveDataMissions();
+    BonusMissionsChallenge(indexBonusMissions, "", totalBonusMissions);
 }
 
 void HeroController::countLetter() {
     using namespace Modules;
-    constexpr float kPanelSeconds = 2;
     if (dataChallengeUse.empty() || indexChallenge != std::ssize(listTextColect))
         return;
     listTextColect.push_back(valueChallenge);
     const bool isDone = listTextColect.size() == listTextRequire.size();
-    panelChallenge->setActive(!isDone);
-    if (!isDone) {
-        invoke(&HeroController::AudoHideChallenge, kPanelSeconds);
-        return;
-    }
+    if (!isDone)
+        return PageMainGame::Instance->showChallenge();
+    panelChallenge->setActive(false);
     newChallenge = false;
     dataChallengeOld = std::exchange(dataChallengeUse, "");
     SaveDataChallengeOld();
     SaveDataChallenge();
-}
-
-void HeroController::AudoHideChallenge() {
-    Modules::panelChallenge->setActive(false);
+    BonusMissionsChallenge(indexBonusChallenge, "", totalBonusChallenge);
 }

@@ -66,4 +66,5 @@ void HeroController::passBoardLesson() {
 
 void HeroController::RemoveGuide() {
     Modules::panelGameGuide->setActive(false);
+    PageMainGame::Instance->ShowMissionsChallenge();
 }

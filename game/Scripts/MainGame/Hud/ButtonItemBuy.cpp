@@ -56,6 +56,7 @@ void ButtonItemBuy::finishTutorial() {
 
 void ButtonItemBuy::RemoveGuide() {
     Modules::panelGameGuide->setActive(false);
+    PageMainGame::Instance->ShowMissionsChallenge();
 }
 
 void ButtonItemBuy::spend(int& held, void (*save)(), TypeItems powerUp) {

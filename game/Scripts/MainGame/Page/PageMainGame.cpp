@@ -47,6 +47,7 @@ COMPONENT(PageMainGame, Component) {
            listLanguageBox, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox,
            policeCar, pointPoliceCar, minSwipeDistX, minSwipeDistY);
     REQUIRED(buttonRecord, buttonShareVideo, imgRecordIcon);
+    HANDLERS(ButtonRankingClick, ButtonMissionsClick, ButtonChallengeClick);
     HANDLERS(ButtonRecord, ButtonStopRecord, ButtonUploadVideo);
     HANDLERS(ClickPlayGame, StartMainGame, ButtonPauseGameClick, StopGame, InputButtonDown,
              InputButtonStay, InputButtonUp, ButtonBlasterClick, OnAdBtnClick);

@@ -28,7 +28,7 @@ public:
 
     // The menu
 
-    Ref<Object> containUIMenu;
+    Ref<Object> containUIMenu, buttonInvite;
     Ref<Text> textTotalSkis, textTotalKeys;
     Ref<Object> parentSkis, parentKey; ///< Where a gain of boards or keys shows.
 
@@ -85,6 +85,25 @@ public:
     void ResetDoubleTap() { oldTap.reset(); }
     void ButtonBlasterClick();
 
+    // The menu's buttons
+
+    void ButtonRankingClick();
+    void ButtonHeroClick();
+    void ButtonShopClick();
+    void ButtonSkisMenuClick();
+    void ButtonKeyMenuClick();
+    void ButtonMissionsClick();
+    void ButtonChallengeClick();
+    void ButtonRateClick();
+    void ButtonShareFacebook();
+    void ButtonInviteFacebook();
+    void ButtonSettingClick();
+
+    /// Shows the HUD's panels of the mission and the challenge that are in use.
+    void ShowMissionsChallenge();
+    /// Shows the challenge's letters for a moment.
+    void showChallenge();
+
     void ReCreateButtonItemBuys();
     void CallButtonItemBuy(float pointX, float pointY, const Asset<Sprite>& iconButton,
                            int totalTime, std::string_view codeItem);
@@ -120,6 +139,7 @@ private:
     void doubleTap();
 
     void CreateButtonItemBuys();
+    void AudoHideChallenge() { panelChallenge->setActive(false); }
     void withdrawAdOffer();
     void EffectAddSkisKeys();
     void showGain(std::int64_t total, std::int64_t& shown, Ref<Object> parent, Ref<Text> label);

@@ -5,12 +5,14 @@
 #include "game/Scripts/Generals/Classic.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Formatting.h"
+#include "game/Scripts/Generals/Missions.h"
 #include "game/Scripts/Generals/RunEffects.h"
 #include "game/Scripts/Generals/RunState.h"
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Hud/ButtonItemBuy.h"
 #include "game/Scripts/MainGame/Hud/SlideInButton.h"
+#include "game/Scripts/MainGame/Missions/MissionProgress.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/UISystem/ViewController.h"
 
@@ -21,6 +23,7 @@ constexpr float kAdOfferInterval = 180;
 constexpr float kAdOfferTime = 10;
 constexpr float kGainTime = 0.3f;
 constexpr float kFrameTimeSmoothing = 0.1f;
+constexpr float kChallengeShowTime = 2;
 constexpr int kRivalRetries = 5;
 
 } // namespace
@@ -50,6 +53,22 @@ void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const Asset<Spr
     partOf<Image>(button.object(), "Icon").sprite = iconButton;
     partOf<Text>(button.object(), "Number").format("{}", totalTime);
     openBox(button.object());
+}
+
+void PageMainGame::ShowMissionsChallenge() {
+    if (!Modules::dataMissionsUse.empty()) {
+        Modules::UpdateValueMissions();
+        panelMissions->setActive(true);
+    }
+    if (!Modules::dataChallengeUse.empty())
+        showChallenge();
+}
+
+void PageMainGame::showChallenge() {
+    Modules::UpdateValueChallenge();
+    panelChallenge->setActive(true);
+    cancelInvoke(&PageMainGame::AudoHideChallenge);
+    invoke(&PageMainGame::AudoHideChallenge, kChallengeShowTime);
 }
 
 Routine PageMainGame::ShowAdInGameplay() {

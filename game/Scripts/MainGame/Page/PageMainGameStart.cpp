@@ -19,6 +19,7 @@
 #include "game/Scripts/MainGame/Effects/ChangeHeightFog.h"
 #include "game/Scripts/MainGame/Hero/ChosenHero.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/Missions/OfferController.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
 #include "game/Scripts/MainGame/Track/TerrainController.h"
@@ -52,6 +53,8 @@ void PageMainGame::ResetGame() {
     Modules::ResetGame();
     resetOverlay();
     resetRecorder();
+    for (const Ref<Object>& box : {missionsBox, challengeBox})
+        box->get<OfferController>()->StartShowMessage();
     resetStage();
     spawnHero();
     parkPoliceCar();
@@ -167,6 +170,8 @@ void PageMainGame::beginPlay() {
     start(CheckAvatarEnemy());
     if (Modules::isTutorialPending() && !Modules::isMultiPlayer)
         beginTutorial();
+    else
+        ShowMissionsChallenge();
 }
 
 void PageMainGame::beginTutorial() {

@@ -3,10 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/Register.h"
 #include "engine/ui/Text.h"
+#include "game/Scripts/Generals/Bonuses.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Generals/RunState.h"
-#include "game/Scripts/Generals/Save.h"
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/Generals/Wallet.h"
@@ -16,13 +16,11 @@
 #include "game/Scripts/View/Results/RunReport.h"
 
 using namespace Modules;
-using Prize = PageOpenMysteryBox::Prize;
 
 namespace {
 
 constexpr float kBurstSeconds = 0.4f;
 constexpr float kOpeningSeconds = 1;
-constexpr int kCoinStep = 100;
 /// Where each prize's share of a hundred draws ends.
 constexpr std::array kBandEnds{40, 60, 75, 90, 100};
 
@@ -89,7 +87,7 @@ void PageOpenMysteryBox::CreateItemBonus() {
     for (const Ref<Object>& each : {effectAuraUse, containItemBonus})
         each->get<Animator>()->setTrigger("TriOpen");
 
-    const int amount = credit(prize, info->drawAmount());
+    const int amount = payPrize(prize, info->drawAmount(), RunReport::creditLocally);
     showWallet();
     textTitleItem->object().setActive(true);
     textNoteItem->object().setActive(true);
@@ -100,31 +98,6 @@ void PageOpenMysteryBox::CreateItemBonus() {
     totalMysteryBox = std::max(totalMysteryBox - 1, 0);
     showTitle(textStatus, AllLanguages::otherTapContinue);
     openDone = true;
-}
-
-int PageOpenMysteryBox::credit(Prize prize, int amount) {
-    switch (prize) {
-    case Prize::Coins:
-        amount = roundToInt(float(std::max(amount, kCoinStep)) / kCoinStep) * kCoinStep;
-        RunReport::creditLocally(totalCoin, amount);
-        break;
-    case Prize::Keys:
-        RunReport::creditLocally(totalKey, amount);
-        break;
-    case Prize::Hoverboards:
-        RunReport::creditLocally(totalShields,
-                                 std::min<std::int64_t>(amount, maxHoverboard - totalShields));
-        break;
-    case Prize::HeadStarts:
-        totalHeadStart = std::min(totalHeadStart + amount, maxHeadstart);
-        SaveHeadStart();
-        break;
-    case Prize::ScoreBoosters:
-        totalScoreBooster = std::min(totalScoreBooster + amount, maxScorebooster);
-        SaveScoreBooster();
-        break;
-    }
-    return amount;
 }
 
 void PageOpenMysteryBox::showWallet() {

@@ -5,10 +5,7 @@
 /// Opens the player's mystery boxes, one a tap. The server is not told of the prizes.
 class PageOpenMysteryBox final : public Component {
 public:
-    /// In the order of `listItemBonus`.
-    enum class Prize { Coins, Keys, Hoverboards, HeadStarts, ScoreBoosters };
-
-    std::vector<Ref<Object>> listItemBonus;              ///< Templates, as are...
+    std::vector<Ref<Object>> listItemBonus;              ///< Templates, by Prize, as are...
     Ref<Object> mysteryBox, effectExplosion, effectAura; ///< ...these.
     Ref<Object> stage, containAura, containItemBonus;    ///< The parents of their copies.
     Ref<Text> textKey, textCoin, textBox, textStatus, textTitleItem, textNoteItem;
@@ -19,9 +16,6 @@ public:
     /// Sets the next box up.
     void CallStart();
     void TapScene();
-
-    /// Adds the prize to what the player owns, and returns the amount to name.
-    static int credit(Prize prize, int amount);
 
 private:
     void openBox();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/Scripts/Generals/Sounds.h"
 
 /// The roads from a finished run through its pages and back into the next run.
 namespace RunEnd {
@@ -10,6 +10,14 @@ template <class Page>
 void openPage(Ref<Object> container) {
     container->setActive(true);
     container->getBelow<Page>()->CallStart();
+}
+
+/// What a button does that leads from the container `left` to another page.
+template <class Page>
+void turnTo(Ref<Object> container, Ref<Object> left) {
+    Modules::playButtonSound();
+    left->setActive(false);
+    openPage<Page>(container);
 }
 
 /// The mystery boxes if the run won any, else the result screen. Either way the run is reported.
