@@ -11,8 +11,16 @@ std::string clockText(milliseconds span) {
                        time.seconds().count());
 }
 
+std::string unitClockText(milliseconds span) {
+    const days wholeDays = floor<days>(span);
+    const hh_mm_ss rest(span - wholeDays);
+    return (wholeDays > days(0) ? fmt::format("{}D:", wholeDays.count()) : "") +
+           fmt::format("{:02}H:{:02}M:{:02}S", rest.hours().count(), rest.minutes().count(),
+                       rest.seconds().count());
+}
+
 COMPONENT(Countdown, Component) {
-    FIELDS(heading, separator);
+    FIELDS(heading, separator, showsUnits);
 }
 
 void Countdown::run(DateTime target, Callback<> onEnd, Callback<> onLastSecond) {
@@ -27,7 +35,7 @@ void Countdown::run(DateTime target, Callback<> onEnd, Callback<> onLastSecond) 
 // The callbacks are copied, because they may start the countdown again.
 void Countdown::tick() {
     const milliseconds left = std::max(target_ - Time::utcNow(), 0ms);
-    const std::string time = clockText(left);
+    const std::string time = showsUnits ? unitClockText(left) : clockText(left);
     object().get<Text>()->setText(heading.empty() ? time : heading.text() + separator + time);
     if (left == 0ms) {
         cancel();

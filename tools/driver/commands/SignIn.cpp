@@ -35,6 +35,8 @@ void dismissGreetings(Driver& driver) {
     for (int closed = 0; !isClear(); ++closed) {
         if (closed == kMostGreetings)
             throw engine::Error("the hub does not come clear");
+        if (navigator().isShown(PopupName::EventResultPopup))
+            driver.run("tap ClaimPrize");
         driver.run("tap Close");
         driver.runSeconds(kSettleSeconds);
     }

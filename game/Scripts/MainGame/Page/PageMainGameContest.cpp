@@ -6,27 +6,17 @@
 #include "game/Scripts/MainGame/Hero/HeroController.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
+#include "game/UISystem/Utilities/Countdown.h"
 
 namespace {
 
 constexpr float kCollapseTime = 1;
 
-void showTimeLeft(Text& label, std::chrono::milliseconds left) {
-    const auto days = std::chrono::floor<std::chrono::days>(left);
-    const std::chrono::hh_mm_ss rest(left - days);
-    const auto hours = rest.hours().count(), minutes = rest.minutes().count(),
-               seconds = rest.seconds().count();
-    if (days.count() > 0)
-        label.format("{}D:{:02}H:{:02}M:{:02}S", days.count(), hours, minutes, seconds);
-    else
-        label.format("{:02}H:{:02}M:{:02}S", hours, minutes, seconds);
-}
-
 } // namespace
 
 void PageMainGame::UpdateCountdownAvailable() {
     const auto left = Modules::eventTimer - Time::utcNow();
-    showTimeLeft(*eventTimer, std::max(left, left.zero()));
+    eventTimer->setText(unitClockText(std::max(left, left.zero())));
     if (left > left.zero() || std::exchange(hasContestEnded_, true))
         return;
     Modules::speedGame = 0;

@@ -5,6 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/GlobalScript/Account.h"
 #include "game/GlobalScript/StartUp/spashScreen.h"
+#include "game/Scripts/Event/Contests/EventResultPopup.h"
+#include "game/Scripts/Event/Contests/EventScreen.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Generals/Match.h"
@@ -25,7 +27,7 @@ constexpr int kBoardsInAMatch = 15;
 
 COMPONENT(HomeScreen, UISystem::Screen) {
     REQUIRED(Coin_Txt, Keys_Txt, Shield_Txt, disableScreen, mp_HomeScreen, mp_HomeScreenText,
-             ExitPopup, ratingPopup, SpashScreen);
+             ExitPopup, ratingPopup, eventResultPopup, SpashScreen);
     REQUIRED(CityPrefeb, forestPrefeb, SeaPrefeb, SteamPunkPrefeb, TokyoPrefeb, CandyLandPrefeb,
              WinterPrefeb, DreamPrefeb, contentEnvironment, leftBtn, rightBtn);
     FIELDS(challengesAlertIcon, notificationUnreadIcon);
@@ -54,6 +56,7 @@ void HomeScreen::Show() {
     setActiveIfPresent(challengesAlertIcon, false);
     setActiveIfPresent(notificationUnreadIcon, false);
 
+    askForContests();
     if (showAgain)
         ShowRatePopup();
     // Before the match connection is resumed, which clears the flags that the banner reads.
@@ -81,6 +84,15 @@ void HomeScreen::SetTopbar() {
     Coin_Txt->setText(Modules::FormatString(Modules::totalCoin));
     Keys_Txt->setText(Modules::FormatString(Modules::totalKey));
     Shield_Txt->setText(Modules::FormatString(Modules::totalShields));
+}
+
+void HomeScreen::askForContests() {
+    Trevanto::APIManager& api = Trevanto::api();
+    EventScreen* const contests = &*EventScreen::instance;
+    api.EventList({Trevanto::EventType::active}, {contests, &EventScreen::ActiveEventListSuccess},
+                  {contests, &EventScreen::EventFailed});
+    api.GetEventResult({&*eventResultPopup, &EventResultPopup::OnEventResultSuccess},
+                       api.logOnly("The contest result did not arrive"));
 }
 
 void HomeScreen::ShowRatePopup() {

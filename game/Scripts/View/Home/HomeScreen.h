@@ -6,6 +6,7 @@
 #include <map>
 
 class HomeScreenEnv;
+class EventResultPopup;
 class RatingPopup;
 class spashScreen;
 
@@ -18,6 +19,8 @@ struct AutoLoginMainData;
 class HomeScreen final : public UISystem::Screen {
 public:
     static inline Ref<HomeScreen> Instance;
+    /// For the other pages that wait on a launch of theirs.
+    static inline Event<> OnLaunchCancelled;
 
     Ref<Text> Coin_Txt, Keys_Txt, Shield_Txt;
     /// Hidden at every show; the challenges and the inbox switch them on again.
@@ -27,6 +30,7 @@ public:
     Ref<Text> mp_HomeScreenText;
     Ref<Canvas> ExitPopup;
     Ref<RatingPopup> ratingPopup;
+    Ref<EventResultPopup> eventResultPopup;
     Ref<spashScreen> SpashScreen;
 
     Ref<Object> CityPrefeb, forestPrefeb, SeaPrefeb, SteamPunkPrefeb, TokyoPrefeb, CandyLandPrefeb,
@@ -96,6 +100,7 @@ private:
     void offerRewards();
     void OnsuccessDailyReard(const std::string& reply);
 
+    void askForContests();
     void ShowRatePopup();
     void showMatchBanner();
     bool isGreetingShown() const;

@@ -54,6 +54,7 @@ void HomeScreen::cancelLaunch() {
     if (const Ref<Object> button = std::exchange(pressedPlay_, {}))
         button->setActive(true);
     disableScreen->setActive(false);
+    OnLaunchCancelled();
 }
 
 void HomeScreen::readBundleVersions() {

@@ -1,0 +1,71 @@
+#include "game/Scripts/Event/Leaderboards/GameHistory.h"
+
+#include "engine/content/Register.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/GlobalScript/Api/APIManager.h"
+#include "game/GlobalScript/Api/Failure.h"
+#include "game/GlobalScript/Api/Reply.h"
+#include "game/Scripts/Event/EnvironmentTheme.h"
+#include "game/Scripts/Event/Leaderboards/GeneralGameHistoryData.h"
+#include "game/Scripts/Generals/Player.h"
+#include "game/Scripts/Localization/LocalizationManager.h"
+#include "game/Scripts/Shop/Rewards/WalletTexts.h"
+#include "game/UISystem/AudioManager.h"
+#include "game/UISystem/Utilities/Rows.h"
+
+struct GameHistoryDataList {
+    std::string _id, environment;
+    double speed = 0; ///< The run's score.
+};
+RECORD(GameHistoryDataList, _id, environment, speed)
+
+COMPONENT(GameHistory, UISystem::Screen) {
+    REQUIRED(Event, EventData_panel, GeneralData_panel, GeneralData_prefab, GeneralData_Container,
+             emptyPanel, waiting, Coin_Txt, Keys_Txt, Shield_Txt, Total_Play_Games);
+    FIELDS(backScreen);
+    HANDLERS(ChangeToggle, Back_BtnClick);
+}
+
+void GameHistory::Show() {
+    Screen::Show();
+    showWallet(Coin_Txt, Keys_Txt, Shield_Txt);
+    Total_Play_Games->setText(
+        LocalizationManager::FindKeyEntry("GameHistory/Total", Modules::TotalPlayedGame));
+    emptyPanel->setActive(false);
+    waiting->setActive(true);
+    Trevanto::api().GameHistory({this, &GameHistory::Api_Success}, {this, &GameHistory::Api_Failed});
+}
+
+void GameHistory::ChangeToggle() {
+    AudioManager::Instance()->ButtonClick();
+    EventData_panel->setActive(Event->isOn);
+    GeneralData_panel->setActive(!Event->isOn);
+}
+
+void GameHistory::Back_BtnClick() {
+    AudioManager::Instance()->ButtonClick();
+    navigator().ChangeScreen(backScreen);
+}
+
+void GameHistory::Api_Success(const std::string& reply) {
+    const auto runs = Trevanto::openReply<std::vector<GameHistoryDataList>>(reply);
+    if (!runs)
+        return Api_Failed(reply);
+    waiting->setActive(false);
+    emptyPanel->setActive(runs->empty());
+    clearRows(*GeneralData_Container);
+    for (const GameHistoryDataList& run : *runs) {
+        auto& row = addRow<GeneralGameHistoryData>(GeneralData_prefab, GeneralData_Container);
+        row.object().get<EnvironmentTheme>()->SetTheme(run.environment);
+        row.Index_txt->setText(run._id);
+        row.Environment_txt->setText(run.environment);
+        row.Score_txt->format("{}", run.speed);
+    }
+}
+
+void GameHistory::Api_Failed(const std::string& reply) {
+    Log::warning("ApiFailed");
+    waiting->setActive(false);
+    Trevanto::showFailure(reply);
+}

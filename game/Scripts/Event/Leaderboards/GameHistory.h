@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/UISystem/Screen.h"
+
+/// The player's past runs, as the server has recorded them. It owns the rows.
+class GameHistory final : public UISystem::Screen {
+public:
+    Ref<Toggle> Event; ///< On for the contests' panel, which lists nothing.
+    Ref<Object> EventData_panel, GeneralData_panel;
+    Ref<Object> GeneralData_prefab, GeneralData_Container, emptyPanel, waiting;
+    Ref<Text> Coin_Txt, Keys_Txt, Shield_Txt, Total_Play_Games;
+    ScreenName backScreen = ScreenName::MyprofileScreen;
+
+    void Show() override;
+    void ChangeToggle();
+    void Back_BtnClick();
+
+private:
+    void Api_Success(const std::string& reply);
+    void Api_Failed(const std::string& reply);
+};
