@@ -1,9 +1,10 @@
+#include "engine/content/StringTable.h"
 #include "engine/storage/Storage.h"
+#include "game/Scripts/Event/Contests/EventScreen.h"
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Generals/RunState.h"
 #include "game/Scripts/Generals/Wallet.h"
-#include "game/Scripts/Event/Contests/EventScreen.h"
 #include "tests/game/startup/StartUpFixture.h"
 
 namespace {
@@ -13,7 +14,8 @@ using server::Fault;
 
 constexpr std::string_view kPlayer = "player@example.com";
 constexpr std::string_view kOpenContests = "signin; tap evnt; wait 1";
-constexpr std::string_view kRun = "until scene MainGame 60; tap Play; until status play; autoplay 20";
+constexpr std::string_view kRun =
+    "until scene MainGame 60; tap Play; until status play; autoplay 20";
 
 class Contests : public StartUpFixture {
 protected:
@@ -44,10 +46,12 @@ TEST_F(Contests, EnterContinueOutlastTheClockAndClaimThePrizeOnceLong) {
     driver().skip(Modules::eventTimer - Time::utcNow());
     play("wait 3");
     if (state()["screen"].asText() != "ResultScreen") // A new best score comes first.
-        play("wait 2; press 270 200; until screen ResultScreen");
+        play("wait 2; tap TapToContinue; until screen ResultScreen");
     play("wait 1");
-    const int total = std::stoi(firstScore) + std::stoi(sentTo("/game/submitScore").at(0)["speed"].asText());
-    play("tap eventBtn; until screen EventScreen; wait 1; tap home; until popups EventResultPopup; wait 1");
+    const int total =
+        std::stoi(firstScore) + std::stoi(sentTo("/game/submitScore").at(0)["speed"].asText());
+    play("tap eventBtn; until screen EventScreen; wait 1; tap home; until popups EventResultPopup; "
+         "wait 1");
     EXPECT_TRUE(shows(std::to_string(total)));
     EXPECT_THROW(play("tap Close"), engine::Error);
 
@@ -58,15 +62,20 @@ TEST_F(Contests, EnterContinueOutlastTheClockAndClaimThePrizeOnceLong) {
     EXPECT_FALSE(hasPopup("EventResultPopup"));
 }
 
-TEST_F(Contests, ARunKilledInTheBackgroundIsPostedOnceAndReachesTheBoardsAndTheHistory) {
+using ContestRestart = GameTest;
+
+TEST_F(ContestRestart, ARunKilledInTheBackgroundIsPostedOnceAndReachesTheBoardsAndTheHistory) {
     play(kOpenContests);
     play("tap playBtn");
     play(kRun);
     play("focus off");
-    const std::string score = Json::parse(engine::preferences().getString(Modules::EventDataKey))["speed"].asText();
-    EXPECT_THAT(playAfterRestart("signin; tap leaderboard; wait 1; texts").dump(),
-                testing::AllOf(testing::HasSubstr("\"You\""), testing::HasSubstr('"' + score + '"')));
-    const std::string history = playAfterRestart("signin; tap leaderboard; wait 1; tap History; wait 1; texts").dump();
+    const std::string score =
+        Json::parse(engine::preferences().getString(Modules::EventDataKey))["speed"].asText();
+    EXPECT_THAT(
+        playAfterRestart("signin; tap leaderboard; wait 1; texts").dump(),
+        testing::AllOf(testing::HasSubstr("\"You\""), testing::HasSubstr('"' + score + '"')));
+    const std::string history =
+        playAfterRestart("signin; tap leaderboard; wait 1; tap History; wait 1; texts").dump();
     EXPECT_THAT(history, testing::HasSubstr(" Total games played : 1"));
     EXPECT_THAT(history, testing::HasSubstr('"' + score + '"'));
     EXPECT_THAT(history, testing::Not(testing::HasSubstr("R-0002")));
@@ -94,6 +103,18 @@ TEST_F(Contests, NoFailedRequestLeavesThePlayerBlocked) {
             play(fmt::format("tap {}; wait 1; tap OK; wait 1", control));
         driver().server().setFault(server::Server::kEveryPath, Fault::None);
         play("tap Back; wait 1; tap evnt; wait 1");
+    }
+}
+
+TEST_F(Contests, EveryPageFitsInTheLongestLanguages) {
+    play(kOpenContests);
+    for (const engine::Locale locale : {engine::Locale::German, engine::Locale::Russian}) {
+        service<engine::StringTable>().setLocale(locale);
+        for (const char* control :
+             {"UpcomingTab", "FinishedTab", "leaderboardBtn", "Close", "Guide", "Close",
+              "leaderboard", "History", "Event", "General", "Back", "evnt"})
+            EXPECT_EQ(play(fmt::format("tap {}; wait 1; texts", control))["flawed"].dump(), "[]")
+                << control;
     }
 }
 

@@ -6,8 +6,8 @@
 #include "game/GlobalScript/Api/APIManager.h"
 #include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
-#include "game/Scripts/Event/EnvironmentTheme.h"
 #include "game/Scripts/Event/Contests/EventLeadUserData.h"
+#include "game/Scripts/Event/EnvironmentTheme.h"
 #include "game/UISystem/Utilities/Rows.h"
 #include "game/UISystem/Widgets/Dialog.h"
 

@@ -8,8 +8,8 @@
 #include "game/GlobalScript/Account.h"
 #include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
-#include "game/Scripts/Event/EnvironmentTheme.h"
 #include "game/Scripts/Event/Contests/EventLeadUserData.h"
+#include "game/Scripts/Event/EnvironmentTheme.h"
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Shop/Rewards/RewardSlot.h"
 #include "game/Scripts/View/Home/HomeScreen.h"
@@ -22,11 +22,6 @@ namespace {
 constexpr float kFlightEndY = 1700;
 constexpr float kFlightSeconds = 1.5f;
 constexpr float kFlightGap = 0.2f;
-
-void showHubModels(bool isShown) {
-    if (navigator().currentScreenName == ScreenName::HomeScreenScreen)
-        HomeScreen::Instance->showCardModels(isShown);
-}
 
 } // namespace
 
@@ -51,8 +46,8 @@ void EventResultPopup::OnEventResultSuccess(const std::string& reply) {
 }
 
 void EventResultPopup::Show() {
-    showHubModels(false);
     Popup::Show();
+    HomeScreen::Instance->refreshCardModels();
     setClaimed(false);
     for (const Ref<Image>& copy : rewardEffectImgs)
         copy->object().setActive(false);
@@ -60,7 +55,7 @@ void EventResultPopup::Show() {
 
 void EventResultPopup::Hide() {
     Popup::Hide();
-    showHubModels(true);
+    HomeScreen::Instance->refreshCardModels();
 }
 
 void EventResultPopup::Claim() {

@@ -24,7 +24,8 @@ void JoinedEventPrefab::showActive(const ActiveEventData& data) {
 }
 
 void JoinedEventPrefab::showStandings(const ActiveEventData& data) {
-    const auto top = std::span(data.leaderboard).first(std::min(data.leaderboard.size(), topRows.size()));
+    const auto top =
+        std::span(data.leaderboard).first(std::min(data.leaderboard.size(), topRows.size()));
     showPlaces(topRows, data.leaderboard);
     for (size_t i = top.size(); i < topRows.size(); ++i)
         topRows[i]->object().setActive(false);

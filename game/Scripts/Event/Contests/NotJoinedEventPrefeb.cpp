@@ -107,7 +107,8 @@ Tween NotJoinedEventPrefeb::fly(Ref<Object> icon, Ref<Object> target, Ref<Text> 
     icon->setParentKeepingWorld(EventScreen::instance->keyshieldParent);
     return Tween::sequence(this)
         .appendInterval(kFlightDelay)
-        .append(Tween::move(this, icon, target->toWorld({target->rect().center(), 0}), kFlightSeconds))
+        .append(
+            Tween::move(this, icon, target->toWorld({target->rect().center(), 0}), kFlightSeconds))
         .join(Tween::scale(this, icon, kLiftedScale, kLiftSeconds))
         .join(Tween::rotate(this, icon, Vec3(0), kLiftSeconds))
         .appendCallback([icon] { icon->child(0).setActive(false); })

@@ -8,7 +8,8 @@ public:
     Ref<Text> descriptionTxt;
     Ref<Object> endTimerPanel, startTimerPanel, buttonRow;
     Ref<Countdown> startTimerTxt;
-    /// The one-time bonus. Its icons, each with its amount as a child, leave the card when they fly.
+    /// The one-time bonus. Its icons, each with its amount as a child, leave the card when they
+    /// fly.
     Ref<Object> bonusPanel, key, shield, FreeImg;
 
     void onDestroy() override;

@@ -34,7 +34,8 @@ void GameHistory::Show() {
         LocalizationManager::FindKeyEntry("GameHistory/Total", Modules::TotalPlayedGame));
     emptyPanel->setActive(false);
     waiting->setActive(true);
-    Trevanto::api().GameHistory({this, &GameHistory::Api_Success}, {this, &GameHistory::Api_Failed});
+    Trevanto::api().GameHistory({this, &GameHistory::Api_Success},
+                                {this, &GameHistory::Api_Failed});
 }
 
 void GameHistory::ChangeToggle() {

@@ -8,7 +8,8 @@
 #include "game/UISystem/Utilities/RemotePicture.h"
 
 COMPONENT(LeaderboardDataContainer, Component) {
-    REQUIRED(Rank_txt, UserName_txt, Score_txt, Profile_Img, placeholder, scoreGreenPanel, rankList);
+    REQUIRED(Rank_txt, UserName_txt, Score_txt, Profile_Img, placeholder, scoreGreenPanel,
+             rankList);
     FIELDS(ownColor);
 }
 

@@ -90,7 +90,9 @@ void Leaderboard_Screen::showSticky(LeaderBoardListData own) {
     own._id = Modules::userID;
     own.profilePic = Modules::ProfileImage;
     BottomStickey->SetData(own);
-    Tween::scaleX(this, BottomStickey, 1, kStickySeconds).from(kStickyStartWidth).ease(Ease::OutBack);
+    Tween::scaleX(this, BottomStickey, 1, kStickySeconds)
+        .from(kStickyStartWidth)
+        .ease(Ease::OutBack);
 }
 
 void Leaderboard_Screen::addRow(LeaderBoardListData entry, int rank) {
