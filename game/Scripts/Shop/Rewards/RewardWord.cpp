@@ -4,8 +4,10 @@
 
 std::string rewardWord(std::string_view type, std::string_view magnetSpelling) {
     const std::pair<std::string_view, std::string_view> words[] = {
-        {"coin", "CommonWord/Coins"},           {"shield", "CommonWord/Shields"},
-        {"key", "CommonWord/Keys"},             {"blaster", "CommonWord/Blasters"},
+        {"coin", "CommonWord/Coins"},
+        {"shield", "CommonWord/Shields"},
+        {"key", "CommonWord/Keys"},
+        {"blaster", "CommonWord/Blasters"},
         {magnetSpelling, "CommonWord/Magnets"},
     };
     for (const auto& [name, key] : words)

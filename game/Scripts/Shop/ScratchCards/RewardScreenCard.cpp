@@ -1,7 +1,5 @@
 /// The open card: covered, scratched, claimed and collected.
 
-#include "game/Scripts/Shop/ScratchCards/RewardScreen.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +9,7 @@
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Shop/Rewards/RewardManager.h"
 #include "game/Scripts/Shop/Rewards/RewardWord.h"
+#include "game/Scripts/Shop/ScratchCards/RewardScreen.h"
 #include "game/Scripts/Shop/ScratchCards/ScratchSurface.h"
 #include "game/UISystem/AudioManager.h"
 

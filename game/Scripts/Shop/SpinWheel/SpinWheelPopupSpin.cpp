@@ -1,7 +1,5 @@
 /// One spin: the turn, the win panel and the claim.
 
-#include "game/Scripts/Shop/SpinWheel/SpinWheelPopup.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +9,7 @@
 #include "game/Scripts/Localization/LocalizationManager.h"
 #include "game/Scripts/Shop/Rewards/RewardWord.h"
 #include "game/Scripts/Shop/ScratchCards/RewardScreen.h"
+#include "game/Scripts/Shop/SpinWheel/SpinWheelPopup.h"
 #include "game/UISystem/AudioManager.h"
 
 using namespace Trevanto;

@@ -55,6 +55,6 @@ private:
     bool isWinnerWall = true;
     int page = 1; ///< The last one asked for.
     int totalPages = 0;
-    Task isbottom;   ///< Pending for a while after each further page is asked for.
+    Task isbottom;  ///< Pending for a while after each further page is asked for.
     int visit_ = 0; ///< Counts the times the tabs were cleared, to tell stale replies.
 };

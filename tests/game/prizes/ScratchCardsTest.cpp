@@ -1,0 +1,53 @@
+#include "engine/render/Picture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "game/Scripts/Shop/ScratchCards/RewardScreen.h"
+#include "tests/game/prizes/PrizesFixture.h"
+
+namespace {
+
+struct ScratchCards : PrizesFixture {
+    ScratchCards() { play("tap Rewards; wait 1"); }
+
+    bool isCoveredAt(int x, int y) {
+        return RewardScreen::Instance->scratchImg->sprite->picture().at(x, y).a > 0;
+    }
+
+    void scratchAndCollect() {
+        constexpr int kMiddleX = 440, kMiddleY = 480;
+        const server::Goods before = wallet();
+        play("wait 1");
+        EXPECT_TRUE(isCoveredAt(kMiddleX, kMiddleY));
+        play("press 270 540; wait 1");
+        EXPECT_FALSE(isCoveredAt(kMiddleX, kMiddleY));
+        EXPECT_TRUE(isCoveredAt(kMiddleX, kMiddleY / 2));
+        EXPECT_TRUE(wallet() == before) << "a touch is too little to win";
+
+        play("drag 100 680 440 500; wait 1.5");
+        EXPECT_TRUE(shows(fmt::format("{} Coins", wallet().coins - before.coins)));
+        EXPECT_EQ(sentTo("/claim-scratchReward").size(), 1u);
+        play("tap claimBtn; wait 1.5");
+        expectHeaderAgreesWithServer();
+    }
+};
+
+TEST_F(ScratchCards, TheFreeCardAndOneForAnAdAreScratchedInTurn) {
+    play("tap OpenFreeCard");
+    scratchAndCollect();
+    EXPECT_FALSE(canPress("OpenFreeCard") || canPress("openCardBtn"));
+    play("tap adBtn; watchad; wait 1; tap openCardBtn");
+    scratchAndCollect();
+
+    play("requests; skip 5; wait 4");
+    EXPECT_EQ(sentTo("/scratch-reward-list").size(), 1u) << "two waits end, one fetch follows";
+    EXPECT_TRUE(canPress("OpenFreeCard"));
+}
+
+TEST_F(ScratchCards, AFailedClaimClosesTheCardAndKeepsIt) {
+    driver().server().setFault("/reward/claim-scratchReward", server::Fault::Garbage);
+    play("tap OpenFreeCard; wait 1; drag 100 680 440 500; wait 1.5; tap OK; wait 0.5");
+    EXPECT_FALSE(canPress("claimBtn"));
+    EXPECT_TRUE(canPress("OpenFreeCard"));
+}
+
+} // namespace

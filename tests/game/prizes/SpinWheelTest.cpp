@@ -1,0 +1,58 @@
+#include "engine/ui/Text.h"
+#include "game/Scripts/Generals/Formatting.h"
+#include "game/Scripts/Shop/SpinWheel/SpinWheelPopup.h"
+#include "tests/game/prizes/PrizesFixture.h"
+
+namespace {
+
+struct SpinWheel : PrizesFixture {
+    SpinWheel() { play("tap Rewards; tap OpenWheel; wait 1"); }
+
+    std::string amountUnderThePointer() {
+        const auto height = [](const Ref<RewardSlot>& slice) {
+            return slice->object().position().y;
+        };
+        return std::ranges::max(SpinWheelPopup::Instance->spinItems, {}, height)->amountText->text;
+    }
+
+    void spinAndWinTheTopSlice(bool isExtra) {
+        const server::Goods before = wallet();
+        play("tap Spin; wait 1");
+        EXPECT_FALSE(canPress("Spin") || canPress("Close"));
+        play("wait 4.5");
+        const server::Goods won = wallet() - before;
+        const auto amount = won.coins + won.keys + won.shields + won.blasters;
+        EXPECT_TRUE(shows(fmt::format("Yeah! You Won {} ", amount)));
+        EXPECT_EQ(amountUnderThePointer(), Modules::FormatString(double(amount)));
+        const auto claims = sentTo("/claim-spinReward");
+        ASSERT_EQ(claims.size(), 1u);
+        EXPECT_EQ(claims[0]["is_ad_watched"].asBool(), isExtra);
+        play("wait 1.5");
+    }
+};
+
+TEST_F(SpinWheel, OneFreeSpinAndOneForAnAdInEachPeriod) {
+    spinAndWinTheTopSlice(false);
+    play("tap Extra spin; watchad; wait 0.5; tap Close; wait 0.5; tap OpenWheel; wait 1");
+    spinAndWinTheTopSlice(true);
+    EXPECT_FALSE(canPress("Spin") || canPress("adBtn"));
+    EXPECT_TRUE(shows("Next spin available in"));
+
+    play("skip 12; wait 4");
+    EXPECT_EQ(sentTo("/spin-reward-list").size(), 1u);
+    EXPECT_TRUE(canPress("Spin"));
+    play("tap Close; wait 0.5");
+    expectHeaderAgreesWithServer();
+}
+
+TEST_F(SpinWheel, ARefusedClaimWinsNothingAndKeepsTheSpin) {
+    const server::Goods before = wallet();
+    driver().server().setFault("/reward/claim-spinReward", server::Fault::Refuse);
+    play("tap Spin; wait 5.5");
+    EXPECT_FALSE(shows("You Won"));
+    play("tap OK; wait 0.5");
+    EXPECT_TRUE(canPress("Spin") && canPress("Close"));
+    EXPECT_TRUE(wallet() == before);
+}
+
+} // namespace
