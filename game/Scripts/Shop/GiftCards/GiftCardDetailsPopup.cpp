@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/Scripts/Shop/Rewards/PageParts.h"
 #include "game/UISystem/AudioManager.h"
+#include "game/UISystem/Utilities/RemotePicture.h"
 #include "platform/Browser.h"
 
 namespace {
@@ -35,13 +36,12 @@ void GiftCardDetailsPopup::Show() {
     celebration->setActive(false);
     title->setText(data.giftCard_title);
     subTitle->setText(data.giftCard_subTitle);
-    loadPicture(data.giftCard_image, giftCard_image, giftCardPlaceholder);
+    showPictureAt(data.giftCard_image, giftCard_image, giftCardPlaceholder);
     showDetail(*promoCodePanel, *code, data.code);
     showDetail(*pinPanel, *pin, data.pin);
     showDetail(*cardNoPanel, *cardNo, data.cardNo);
     qrPanel->setActive(!data.qrCode.empty());
-    if (!data.qrCode.empty())
-        loadPicture(data.qrCode, qrCode, QRPlaceholder);
+    showPictureAt(data.qrCode, qrCode, QRPlaceholder);
     engine::rebuildLayout(*content2);
     window->setSize({window->size().x, content2->size().y + frameHeight});
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/Scripts/Shop/Rewards/PageParts.h"
 #include "game/UISystem/AudioManager.h"
+#include "game/UISystem/Utilities/RemotePicture.h"
 
 COMPONENT(GiftCardGuidePopup, UISystem::Popup) {
     REQUIRED(nameOfCard, subTitle, giftcard_Code, cardImage, placeholderImg);
@@ -20,7 +21,7 @@ void GiftCardGuidePopup::Show() {
     Popup::Show();
     nameOfCard->setText(data.giftCard_title);
     subTitle->setText(data.giftCard_subTitle);
-    loadPicture(data.giftCard_image, cardImage, placeholderImg);
+    showPictureAt(data.giftCard_image, cardImage, placeholderImg);
 }
 
 void GiftCardGuidePopup::CopyText() {

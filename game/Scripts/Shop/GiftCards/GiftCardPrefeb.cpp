@@ -7,9 +7,9 @@
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Shop/GiftCards/BuyGiftCardPopup.h"
 #include "game/Scripts/Shop/GiftCards/GiftCardGuidePopup.h"
-#include "game/Scripts/Shop/Rewards/PageParts.h"
 #include "game/Scripts/Shop/WinnerWall/Winnerwall.h"
 #include "game/UISystem/AudioManager.h"
+#include "game/UISystem/Utilities/RemotePicture.h"
 
 COMPONENT(GiftCardPrefeb, Component) {
     REQUIRED(giftCard_Img, placeholder, name_txt, subTitle_txt, watchAD_CountTxt);
@@ -24,7 +24,7 @@ void GiftCardPrefeb::SetData() {
     subTitle_txt->setText(data.giftCard_subTitle);
     total_Ad_Count = data.watchAdds;
     showPrice();
-    loadPicture(data.giftCard_image, giftCard_Img, placeholder);
+    showPictureAt(data.giftCard_image, giftCard_Img, placeholder);
 }
 
 void GiftCardPrefeb::showPrice() {

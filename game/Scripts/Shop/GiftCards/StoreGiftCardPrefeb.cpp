@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Scripts/Shop/GiftCards/GiftCardDetailsPopup.h"
-#include "game/Scripts/Shop/Rewards/PageParts.h"
 #include "game/UISystem/AudioManager.h"
+#include "game/UISystem/Utilities/RemotePicture.h"
 
 COMPONENT(StoreGiftCardPrefeb, Component) {
     REQUIRED(giftCard_Image, giftCardPlaceholder, name_txt, subtitle_txt);
@@ -15,7 +15,7 @@ COMPONENT(StoreGiftCardPrefeb, Component) {
 void StoreGiftCardPrefeb::SetData() {
     name_txt->setText(data.giftCard_title);
     subtitle_txt->setText(data.giftCard_subTitle);
-    loadPicture(data.giftCard_image, giftCard_Image, giftCardPlaceholder);
+    showPictureAt(data.giftCard_image, giftCard_Image, giftCardPlaceholder);
 }
 
 void StoreGiftCardPrefeb::ShowInformationAboutGiftCard() {

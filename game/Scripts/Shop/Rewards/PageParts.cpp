@@ -1,9 +1,7 @@
 #include "game/Scripts/Shop/Rewards/PageParts.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GlobalScript/Api/APIManager.h"
 #include "game/Scripts/Localization/LocalizationManager.h"
 #include "game/UISystem/AudioManager.h"
 #include "platform/Notifications.h"
@@ -12,12 +10,6 @@
 void clickWhenPressed(Component& page, const std::vector<Ref<Button>>& buttons) {
     for (const Ref<Button>& button : buttons)
         button->onClick.listen(&page, [] { AudioManager::Instance()->ButtonClick(); });
-}
-
-void loadPicture(const std::string& url, Ref<Image> image, Ref<Object> placeholder) {
-    image->object().setActive(false);
-    placeholder->setActive(true);
-    Trevanto::api().DownloadImage(url, image, placeholder);
 }
 
 void copyWithToast(const Text& text, std::string_view toastKey) {

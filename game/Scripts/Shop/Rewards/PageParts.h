@@ -5,8 +5,5 @@
 /// Has each button play the click sound, for as long as the page lives.
 void clickWhenPressed(Component& page, const std::vector<Ref<Button>>& buttons);
 
-/// Shows the placeholder in the image's stead until the picture has come.
-void loadPicture(const std::string& url, Ref<Image> image, Ref<Object> placeholder);
-
 /// Puts the text on the clipboard and says so with a toast.
 void copyWithToast(const Text& text, std::string_view toastKey);

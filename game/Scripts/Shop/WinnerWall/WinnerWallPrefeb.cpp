@@ -7,10 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Scripts/Localization/LocalizationManager.h"
-#include "game/Scripts/Shop/Rewards/PageParts.h"
 #include "game/Scripts/Shop/WinnerWall/CardSnapshot.h"
 #include "game/Scripts/Shop/WinnerWall/Winnerwall.h"
 #include "game/UISystem/AudioManager.h"
+#include "game/UISystem/Utilities/RemotePicture.h"
 
 namespace {
 
@@ -35,9 +35,8 @@ void WinnerWallPrefeb::SetData(const WinnerWallListData& winner) {
     dateTxt->setText(localDateText(winner.winningDate));
     country->setText(LocalizationManager::FindKeyEntry("WinnerWall/from", winner.country));
     descTxt->setText(winner.description);
-    if (!winner.userProfile.empty())
-        loadPicture(winner.userProfile, winnerImage, winnerPlaceholder);
-    loadPicture(winner.prizeImage, prizeImage, prizePlaceholder);
+    showPictureAt(winner.userProfile, winnerImage, winnerPlaceholder);
+    showPictureAt(winner.prizeImage, prizeImage, prizePlaceholder);
     start(ManangeShareBtn());
 }
 
