@@ -11,11 +11,13 @@ namespace engine {
 class Sound {
 public:
     static constexpr std::string_view kKind = "sound";
+    static constexpr size_t kHeaderSize = 5; ///< The channels, and the count of samples.
     static constexpr int kRate = 32000;
 
     /// With two channels the samples alternate left and right.
     Sound(std::string name, int channels, std::vector<std::int16_t> samples);
 
+    explicit Sound(AssetSource source);
     static Asset<Sound> load(AssetSource source);
     std::string toBytes() const;
 
@@ -23,12 +25,17 @@ public:
     /// In seconds, at pitch 1.
     float length() const;
     int channels() const { return channels_; }
-    const std::vector<std::int16_t>& samples() const { return samples_; }
+    /// Read from the archive at the first call: a tune is megabytes, and may never be heard.
+    const std::vector<std::int16_t>& samples() const;
 
 private:
+    void checkShape() const;
+
     std::string name_;
     int channels_;
-    std::vector<std::int16_t> samples_;
+    size_t sampleCount_;
+    std::function<std::string()> readAll_;
+    mutable std::vector<std::int16_t> samples_;
 };
 
 } // namespace engine

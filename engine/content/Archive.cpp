@@ -17,6 +17,10 @@ bool isPlainName(std::string_view name) {
     return name.find('/') != name.npos && !name.starts_with('/') && name.find("..") == name.npos;
 }
 
+std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> openEntry(zip* archive, const std::string& name) {
+    return {zip_fopen(archive, name.c_str(), 0), zip_fclose};
+}
+
 bool addEntry(zip* archive, const std::string& name, const std::string& bytes) {
     zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
     const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
@@ -68,12 +72,19 @@ std::string Archive::read(const std::string& name) const {
     zip_stat_t stat;
     if (zip_stat(zip_.get(), name.c_str(), 0, &stat) != 0 || stat.size > kLargestEntry)
         throw Error("the entry {} is missing or too large", name);
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
-        zip_fopen(zip_.get(), name.c_str(), 0), zip_fclose);
+    const auto entry = openEntry(zip_.get(), name);
     std::string bytes(stat.size, '\0');
     char beyond; // The checksum is compared only on reading past the end.
     if (!entry || zip_fread(entry.get(), bytes.data(), stat.size) != zip_int64_t(stat.size) ||
         zip_fread(entry.get(), &beyond, 1) != 0)
+        throw Error("the entry {} is damaged", name);
+    return bytes;
+}
+
+std::string Archive::readFront(const std::string& name, size_t count) const {
+    const auto entry = openEntry(zip_.get(), name);
+    std::string bytes(count, '\0');
+    if (!entry || zip_fread(entry.get(), bytes.data(), count) != zip_int64_t(count))
         throw Error("the entry {} is damaged", name);
     return bytes;
 }

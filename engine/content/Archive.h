@@ -27,6 +27,8 @@ public:
     bool has(const std::string& name) const;
     /// Throws Error when the entry is missing or fails its checksum.
     std::string read(const std::string& name) const;
+    /// The first bytes alone, which no checksum covers.
+    std::string readFront(const std::string& name, size_t count) const;
 
 private:
     std::unique_ptr<zip, void (*)(zip*)> zip_;

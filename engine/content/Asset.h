@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ struct AssetSource {
     std::string name;
     std::string bytes;
     Library& library;
+    /// A bulky class says `static constexpr size_t kHeaderSize`. Then `bytes` holds only that much,
+    /// and this reads them all, when they are needed.
+    std::function<std::string()> readAll;
 };
 
 } // namespace engine

@@ -38,13 +38,24 @@ public:
 
     using Loader = std::shared_ptr<void> (*)(AssetSource);
     /// See ASSET.
-    static bool registerKind(std::string_view kind, Loader loader);
+    template <class T>
+    static bool registerKind() {
+        const Loader loader = [](AssetSource source) -> std::shared_ptr<void> {
+            return T::load(std::move(source));
+        };
+        if constexpr (requires { T::kHeaderSize; })
+            return registerKind(T::kKind, loader, T::kHeaderSize);
+        else
+            return registerKind(T::kKind, loader, 0);
+    }
 
 private:
+    static bool registerKind(std::string_view kind, Loader loader, size_t headerSize);
+
     std::shared_ptr<void> load(std::string_view kind, std::string_view name);
     std::shared_ptr<void> loadAnew(std::string_view kind, std::string_view name);
 
-    Archive archive_;
+    std::shared_ptr<const Archive> archive_; ///< Shared with the assets that read from it later.
     Library* fallback_;
     std::unordered_map<std::string, std::shared_ptr<void>> loaded_;
     std::set<std::string> loading_;
@@ -54,7 +65,4 @@ private:
 
 /// Lets content declare and refer to assets of this class; see AssetSource.
 #define ASSET(Class)                                                                               \
-    [[maybe_unused]] static const bool isAsset##Class = ::engine::Library::registerKind(           \
-        Class::kKind, [](::engine::AssetSource source) -> std::shared_ptr<void> {                  \
-            return Class::load(std::move(source));                                                 \
-        })
+    [[maybe_unused]] static const bool isAsset##Class = ::engine::Library::registerKind<Class>()
