@@ -81,7 +81,8 @@ const Command monkeyCommand("monkey", [](Call call) {
             recent.erase(recent.begin());
         recent.push_back(monkey.act());
         if (caughtErrorCount() > errorsBefore)
-            throw Error("an error was caught at action {}, after: {}", done, fmt::join(recent, "; "));
+            throw Error("an error was caught at action {}, after: {}", done,
+                        fmt::join(recent, "; "));
     }
     for (const char* calm : {"focus on", "online on", "hold off"})
         call.driver.run(calm);
