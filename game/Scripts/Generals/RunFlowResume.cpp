@@ -62,7 +62,9 @@ void CheckEnvironmentIsTokyo() {
 }
 
 void GetLastTerrainRunIndex() {
-    lastTerrain = roundToInt(TerrainController::instance->GetPointRunTerrain().y);
+    TerrainController::instance->GetPointRunTerrain(); // For its note of the shown chunks.
+    // Not that point, which steps back from the very chunks whose gaps a revive must avoid.
+    lastTerrain = TerrainController::instance->firstShownPosition();
 }
 
 } // namespace Modules

@@ -3,6 +3,7 @@
 #include "game/Scripts/Generals/Save.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Camera/CameraController.h"
+#include "game/Scripts/MainGame/Items/ItemInformation.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace {
@@ -88,6 +89,32 @@ TEST_F(PickupsTest, ATrampolineThrowsTheHeroThroughItsCoinsAndOntoABoard) {
         EXPECT_GE(Modules::coinPlayer, 100);
         EXPECT_TRUE(Modules::useShield);
     }
+}
+
+TEST_F(PickupsTest, HighCoinsGoWithTheFlightAndNoCoinFliesIntoTheCamera) {
+    begin();
+    Object& chunk = approach("aloft", 2);
+    const auto coins = chunk.getAllBelow<ItemInformation>();
+    const auto high = *std::ranges::find_if(coins, [](auto each) { return each->heightItem; });
+    const auto level = *std::ranges::find_if(coins, [](auto each) { return !each->heightItem; });
+    for (const bool isAloft : {true, false}) {
+        Modules::useTrampoline = isAloft;
+        play("wait 0.1");
+        EXPECT_EQ(high->isUpForGrabs(), isAloft);
+    }
+    secondsUntil([&] { return !level->object().isActive(); });
+    EXPECT_NEAR(level->object().position().z, -1, 2);
+}
+
+TEST_F(PickupsTest, AGateBorrowsTheCameraForTwoSecondsAndIsGone) {
+    begin();
+    const Ref<Object> gate = approach("gate", 0.2f).find("gate");
+    const Object& camera = CameraController::instance->object();
+    play("wait 2");
+    EXPECT_GT(camera.position().y, 25);
+    play("wait 1.5");
+    EXPECT_NEAR(camera.position().y, 10, 0.5);
+    EXPECT_FALSE(gate);
 }
 
 TEST_F(PickupsTest, TheBalloonRisesIntoFogAndLandsInPlay) {

@@ -1,5 +1,8 @@
 #include "app/DirectRun.h"
+#include "game/Scripts/Generals/ResumePoint.h"
+#include "game/Scripts/Generals/RunFlow.h"
 #include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/MainGame/Hud/ButtonItemBuy.h"
 #include "tests/game/run/RunFixture.h"
 #include "tests/support/TestWorld.h"
 
@@ -92,6 +95,31 @@ TEST_F(TutorialTest, TeachesInOrderAndItsBoardIsFree) {
     EXPECT_FALSE(Modules::useShield);
     EXPECT_EQ(Modules::totalShields, 0);
     EXPECT_EQ(Modules::scorePlayer, 0);
+}
+
+TEST_F(TutorialTest, EndsWithAHeadStartWhenOneIsHeld) {
+    options.run = Environment::City;
+    play("until status start");
+    Modules::totalHeadStart = 1;
+    play("until status play; swipe left; wait 0.3; swipe right; wait 0.3; swipe up; wait 1");
+    const auto button = Modules::containButtonBuy->getBelow<ButtonItemBuy>();
+    button->ClickButton();
+    EXPECT_EQ(Modules::totalHeadStart, 1);
+
+    play("swipe down; wait 1; doubletap; wait 1");
+    button->ClickButton();
+    play("wait 2");
+    EXPECT_TRUE(Modules::useCable && Modules::gameGuide == "NO");
+    EXPECT_EQ(Modules::totalHeadStart, 0);
+    EXPECT_FALSE(Modules::panelGameGuide->isActive());
+    play("autoplay 25");
+}
+
+TEST_F(TrackTest, AFallOverboardStepsTheResumePointBack) {
+    begin(Environment::SteamPunk);
+    hero().object().setPosition({0, -3, 0});
+    Modules::UpdateIndexRunTerrain();
+    EXPECT_FLOAT_EQ(Modules::pointRunTerrain, track().shownChunk(0).z() - 25);
 }
 
 TEST_F(TrackTest, TheSameSeedGivesTheSameRun) {

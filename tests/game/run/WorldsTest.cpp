@@ -30,6 +30,17 @@ TEST_F(WorldsTest, TokyosGapsLieWhereARevivedHeroIsPutOnTheirBridge) {
               (decltype(gaps){{'L', {16, 17, 49, 50, 67, 68}}, {'D', {25, 26, 40, 41, 75, 76}}}));
 }
 
+TEST_F(WorldsTest, AHeroThatFellIntoAGapInTokyoIsRevivedOnItsBridge) {
+    enter(Environment::Tokyo);
+    while (track().shownChunk(0).supportMenu)
+        play("autoplay 0.2");
+    const int safeLane = track().shownChunk(0).codeTerrain[0] == 'L' ? -1 : 1;
+    hero().numberLaneOld = -safeLane;
+    hero().ColliderWithBarrier(TypeFalling::back);
+    revive();
+    EXPECT_EQ(place().x, 5 * safeLane);
+}
+
 TEST_F(WorldsTest, ADreamsDoorStandsFromAfarAndChangesTheSky) {
     enter(Environment::DreamDimension);
     while (!track().shownChunk(0).Door || !track().shownChunk(1).Door)

@@ -68,5 +68,6 @@ bool Recorder::ShareRecord() {
 }
 
 void Modules::SetStatusButShareVideo(Ref<Object> objButton) {
+    objButton->setActive(Recorder::Instance->isEnable);
     objButton->get<ButtonStatus>()->setStatus(Recorder::Instance->isAvailableVideo);
 }

@@ -25,7 +25,7 @@ public:
 
 namespace Modules {
 
-/// Enables the object's ButtonStatus if there is a recording to share.
+/// Shows the button on a device that can record, and enables it if there is a recording to share.
 void SetStatusButShareVideo(Ref<Object> objButton);
 
 } // namespace Modules

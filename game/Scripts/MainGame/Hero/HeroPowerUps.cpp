@@ -54,6 +54,7 @@ void HeroController::ResetItemUse() {
     RemoveBlaster(false);
     Run::setShown(EffectSkis, false);
     RemoveXPointItem();
+    UpdateXPoint(); // The crash may have cancelled the call that was to show a gain.
 }
 
 void HeroController::addSneakers() {

@@ -3,6 +3,7 @@
 #include "engine/content/Register.h"
 #include "game/Scripts/Generals/Missions.h"
 #include "game/Scripts/Generals/Options.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Items/HighItemsController.h"
 #include "game/Scripts/MainGame/Items/MoveToMagnet.h"
 #include "game/Scripts/MainGame/RunQueries.h"
@@ -13,6 +14,16 @@ COMPONENT(ItemInformation, Component) {
 }
 
 using enum TypeItems;
+
+namespace {
+
+/// Such a pickup, as on a roof that has vanished, would fill the screen on its way past.
+bool isHeadingIntoCamera(Vec3 place) {
+    constexpr float kClearance = 3;
+    return glm::length(Vec2(place - CameraController::instance->object().position())) < kClearance;
+}
+
+} // namespace
 
 bool ItemInformation::isCoin() const {
     return typeItem == coin || typeItem == bigCoin || typeItem == jumperCoin;
@@ -29,10 +40,8 @@ void ItemInformation::CallStart() {
         return;
     if (!takeMissionLook())
         return clearAway();
-    if (waitsForReveal()) {
-        checkShowItems = !(typeItem == coin && Modules::useBonus);
-        showChildren(!checkShowItems);
-    }
+    if (waitsForReveal())
+        setRevealed(typeItem == coin && Modules::useBonus);
     startNow = true;
 }
 
@@ -73,7 +82,8 @@ bool ItemInformation::takeLook(Ref<Object> model) {
     return true;
 }
 
-void ItemInformation::showChildren(bool isShown) {
+void ItemInformation::setRevealed(bool isShown) {
+    checkShowItems = !isShown;
     for (Object& child : object().children())
         child.setActive(isShown);
 }
@@ -94,12 +104,20 @@ void ItemInformation::onFrame() {
     if (!startNow || typeItem == roadBonus)
         return;
     spin();
-    const float z = object().position().z;
-    if (z <= -Modules::rangeHireBack && Run::isPlaying() && typeItem != trampoline &&
-        !Modules::useBonus)
+    const Vec3 place = object().position();
+    if (isLeftBehind(place))
         object().setActive(false);
     else if (checkShowItems)
-        checkReveal(z);
+        checkReveal(place.z);
+    else if (heightItem && !Run::isAloft() && isUpForGrabs())
+        setRevealed(false); // The flight that revealed it is over.
+}
+
+bool ItemInformation::isLeftBehind(Vec3 place) const {
+    if (place.z >= 0 || !Run::isPlaying() || typeItem == trampoline || Modules::useBonus)
+        return false;
+    return place.z <= -Modules::rangeHireBack ||
+           (isHeadingIntoCamera(place) && !object().get<MoveToMagnet>());
 }
 
 void ItemInformation::spin() {
@@ -114,6 +132,5 @@ void ItemInformation::checkReveal(float z) {
         return;
     if (Modules::reducedEffect <= 1 && Run::isPlaying())
         HighItemsController::shared().PlayEffectCoin(object());
-    showChildren(true);
-    checkShowItems = false;
+    setRevealed(true);
 }

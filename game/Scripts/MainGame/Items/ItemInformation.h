@@ -34,7 +34,8 @@ private:
     bool mayAppear() const;
     bool takeMissionLook();
     bool takeLook(Ref<Object> model);
-    void showChildren(bool isShown);
+    void setRevealed(bool isShown);
+    bool isLeftBehind(Vec3 place) const;
     void spin();
     void checkReveal(float z);
 

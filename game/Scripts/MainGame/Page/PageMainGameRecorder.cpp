@@ -4,8 +4,7 @@
 #include "game/Scripts/MainGame/Widgets/ButtonStatus.h"
 
 void PageMainGame::resetRecorder() {
-    for (const Ref<Object>& button : {buttonRecord, buttonShareVideo})
-        button->setActive(Recorder::Instance->isEnable);
+    buttonRecord->setActive(Recorder::Instance->isEnable);
     Modules::SetStatusButShareVideo(buttonShareVideo);
     ButtonStopRecord();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/ui/Text.h"
+#include "game/Scripts/AdsManager/Classic/Recorder.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/RunFlow.h"
 #include "game/Scripts/Generals/RunState.h"
@@ -10,7 +11,7 @@
 #include "game/Scripts/MainGame/Popups/MessageTimeCount.h"
 
 COMPONENT(MessagePauseGame, Component) {
-    REQUIRED(countTimeResume, effectCount, textGoHome);
+    REQUIRED(countTimeResume, effectCount, textGoHome, butShareVideo);
     FIELDS(textSetting);
     HANDLERS(ButtonCloseClick, ButtonHomeClick);
 }
@@ -21,6 +22,7 @@ void MessagePauseGame::onFrame() {
 }
 
 void MessagePauseGame::ShowMessageBox() {
+    Modules::SetStatusButShareVideo(butShareVideo);
     UpdateLanguages();
     Time::setScale(0);
 }

@@ -5,7 +5,7 @@
 /// The classic pause box. The run page stops time through it, but shows PauseMenuPopup.
 class MessagePauseGame final : public Component {
 public:
-    Ref<Object> countTimeResume;
+    Ref<Object> countTimeResume, butShareVideo;
     Ref<Object> effectCount; ///< The template of the countdown's label.
     Ref<Text> textSetting, textGoHome;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/Scripts/AdsManager/Ads/AdManager.h"
 #include "game/Scripts/AdsManager/Ads/AdReports.h"
+#include "game/Scripts/AdsManager/Classic/Recorder.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/Formatting.h"
@@ -36,7 +37,8 @@ bool revivesForFree() {
 
 COMPONENT(MessageSaveMe, Component) {
     REQUIRED(iconCooldown, timerTxt, textKey, textKey2, totalTextKey, textSaveMe, AdBU, coolDownTxt,
-             normalBtns, eventBtns, pauseBtn, savemeBtn1, savemeBtn2, parentCharacter, window);
+             normalBtns, eventBtns, pauseBtn, savemeBtn1, savemeBtn2, parentCharacter, window,
+             butShareVideo);
     FIELDS(timeCooldown, pointHero, angleHero);
     HANDLERS(ButtonSaveMeClick, Ad_BU, PanelOutsideClick);
 }
@@ -48,6 +50,7 @@ void MessageSaveMe::onCreate() {
 void MessageSaveMe::StartShowMessage() {
     pauseBtn->interactable = false;
     AdBU->get<AnimationPlayer>()->setEnabled(!Modules::isMultiPlayer);
+    Modules::SetStatusButShareVideo(butShareVideo);
     showChoices();
     startCountdown();
     if (!revivesForFree())

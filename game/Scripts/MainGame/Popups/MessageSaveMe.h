@@ -11,7 +11,7 @@ public:
     int timeCooldown = 3; ///< Seconds to decide, outside contests.
     Ref<Image> iconCooldown;
     Ref<Text> timerTxt, textKey, textKey2, totalTextKey, textSaveMe;
-    Ref<Object> AdBU, coolDownTxt, normalBtns, eventBtns;
+    Ref<Object> AdBU, butShareVideo, coolDownTxt, normalBtns, eventBtns;
     Ref<Button> pauseBtn, savemeBtn1, savemeBtn2;
     Ref<Object> parentCharacter; ///< Holds a sad copy of the hero.
     Ref<Object> window;

@@ -33,6 +33,8 @@ public:
     /// The chunk set, the chunk's position in it (-1 for none), its z, and the ground's height.
     /// It also writes the codes of the shown chunks into listCodeTerrain.
     Vec4 GetPointRunTerrain();
+    /// The position in its set of the chunk that the hero is on, or has just left.
+    int firstShownPosition() const;
 
     /// Units a second.
     float speed() const;
@@ -77,7 +79,6 @@ private:
     void followDream() const;
 
     // TerrainResume.cpp
-    int firstShownPosition() const;
     void recordShownCodes();
 
     Ref<Object> surroundings_, windEffect;
