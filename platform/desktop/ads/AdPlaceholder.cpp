@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/Settings.h"
+#include "platform/desktop/BackKey.h"
 #include "platform/desktop/Templates.h"
 
 using namespace engine;
@@ -20,6 +21,7 @@ void AdPlaceholder::open(OnClosed onClosed) {
     showing_ = openTemplate<AdPlaceholder>("AdPlaceholder");
     showing_->onClosed_ = std::move(onClosed);
     showing_->object().keepAcrossScenes();
+    service<BackKey>().claim({&*showing_, &AdPlaceholder::Skip});
 }
 
 void AdPlaceholder::onFrame() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "platform/Notifications.h"
+#include "platform/desktop/BackKey.h"
 #include "platform/desktop/Templates.h"
 
 #include <SDL.h>
@@ -33,6 +34,7 @@ void LocalSharing::copyToClipboard(const std::string& text) {
 void ShareSheet::present(platform::Share share, platform::Sharing::OnShared onShared) {
     share_ = std::move(share);
     onShared_ = std::move(onShared);
+    service<BackKey>().claim({this, &ShareSheet::Cancel});
     message->setText(share_.text);
     link->setText(share_.link);
     linkPanel->setActive(share_.picture.empty());

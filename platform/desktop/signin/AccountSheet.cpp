@@ -2,12 +2,12 @@
 
 #include "engine/content/Register.h"
 #include "engine/core/Strings.h"
-#include "engine/scene/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "platform/desktop/BackKey.h"
 #include "platform/desktop/Templates.h"
 
 #include <fstream>
@@ -58,17 +58,13 @@ void AccountSheet::open(OnClosed onClosed) {
 }
 
 void AccountSheet::onStart() {
+    service<BackKey>().claim({this, &AccountSheet::Cancel});
     accounts_ = recentAccounts();
     for (size_t i = 0; i < accountRow.size(); ++i) {
         accountRow[i]->setActive(i < accounts_.size());
         if (i < accounts_.size())
             accountRow[i]->getBelow<Text>()->setText(accounts_[i]);
     }
-}
-
-void AccountSheet::onFrame() {
-    if (service<Input>().wasPressed(Key::Back))
-        Cancel();
 }
 
 void AccountSheet::Pick(int row) {

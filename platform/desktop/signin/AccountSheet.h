@@ -26,7 +26,6 @@ public:
     static void open(OnClosed onClosed);
 
     void onStart() override;
-    void onFrame() override;
 
     void Pick(int row);
     void Continue();

@@ -46,6 +46,14 @@ TEST_F(HubTest, ABundleIsFetchedOnceForEachVersion) {
     EXPECT_FALSE(AssetBundleManager::SetEnvBundleVersion("City", "1,5"));
 }
 
+TEST_F(HubTest, LongEveryCardLeadsIntoItsOwnRun) {
+    for (const Environment environment : engine::valuesOf<Environment>()) {
+        play(fmt::format("launch {}; autoplay 2", nameOf(environment)));
+        play("tap buttonPause; tap Quit; tap Leave; until scene Shell; signin");
+        EXPECT_EQ(sentTo(kRecordPath).at(0)["environment"].asText(), nameOf(environment));
+    }
+}
+
 TEST_F(HubTest, ADownloadThatFailsLeadsBackToAPlayableCard) {
     for (const Fault fault : {Fault::CutShort, Fault::NotFound, Fault::Garbage, Fault::Empty}) {
         SCOPED_TRACE(nameOf(fault));
@@ -99,8 +107,9 @@ TEST_F(HubTest, TheRatingPromptComesAtExactlyFiveAndNeedsAStar) {
 }
 
 TEST_F(HubTest, TheBackKeyAsksBeforeQuitting) {
-    play("back");
-    play("tap ExitNo");
+    play("tap Share; tap ShareLink; wait 0.1; back");
+    EXPECT_FALSE(shows("Copy link") || shows("quit the game")) << "the sheet took the key";
+    play("back; tap ExitNo");
     EXPECT_FALSE(world().wantsToQuit());
     play("back; tap ExitYes");
     EXPECT_TRUE(world().wantsToQuit());

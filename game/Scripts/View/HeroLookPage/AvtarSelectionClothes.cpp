@@ -85,8 +85,8 @@ void AvtarSelectionScreen::resetClothesPanels() {
     Tween::killAll(skinTones);
     skinTones->setAnchoredPosition({0, skinTones->anchoredPosition().y});
     noAdsOutfitBtn->setActive(true);
-    adsOutfitBtn->setActive(engine::preferences().getInt(kUnlockedKey) !=
-                            1); // It covers the other.
+    const bool isLocked = engine::preferences().getInt(kUnlockedKey) != 1;
+    adsOutfitBtn->setActive(isLocked); // It covers the other.
 }
 
 void AvtarSelectionScreen::slideIn(Ref<Object> panel) {
