@@ -2,6 +2,7 @@
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/RunFlow.h"
 #include "game/Scripts/OtherPage/ScoreServer.h"
+#include "game/Scripts/View/Results/RunReport.h"
 #include "platform/Device.h"
 #include "tests/game/hub/LoopTest.h"
 
@@ -65,9 +66,9 @@ TEST_F(RunEndTest, OnlyAWatchedAdDoublesTheRunAndOnlyOnce) {
 TEST_F(RunEndTest, APrizeDrawnBeforeTheRefreshSurvivesItAndItsKeysReachTheServer) {
     play("launch City; hold on");
     endRun(40, 100, 1);
-    EXPECT_EQ(Modules::payPrize(Prize::Coins, 250), 200);
-    EXPECT_EQ(Modules::payPrize(Prize::Coins, 20), 100);
-    Modules::payPrize(Prize::Keys, 2);
+    EXPECT_EQ(payPrize(Prize::Coins, 250, RunReport::creditLocally), 200);
+    EXPECT_EQ(payPrize(Prize::Coins, 20, RunReport::creditLocally), 100);
+    payPrize(Prize::Keys, 2, RunReport::creditLocally);
     play("hold off; wait 1");
     EXPECT_EQ(std::tuple(totalCoin, totalKey), std::tuple(75'400, 12));
 
