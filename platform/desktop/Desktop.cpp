@@ -1,9 +1,11 @@
 #include "platform/desktop/Desktop.h"
 
 #include "engine/scene/World.h"
+#include "platform/desktop/BrowserWebViews.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/LocalPush.h"
 #include "platform/desktop/ads/LocalAds.h"
+#include "platform/desktop/gallery/LocalGallery.h"
 #include "platform/desktop/notices/LocalAnalytics.h"
 #include "platform/desktop/notices/LocalNotifications.h"
 #include "platform/desktop/notices/ShareSheet.h"
@@ -20,6 +22,8 @@ void provideServices(const Setup& setup) {
     engine::world().provide<platform::Notifications>(std::make_shared<LocalNotifications>());
     engine::world().provide<platform::Sharing>(std::make_shared<LocalSharing>());
     engine::world().provide<platform::PushMessaging>(std::make_shared<LocalPush>());
+    engine::world().provide<platform::Gallery>(std::make_shared<LocalGallery>());
+    engine::world().provide<platform::WebViews>(std::make_shared<BrowserWebViews>());
 }
 
 } // namespace desktop

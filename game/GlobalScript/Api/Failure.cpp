@@ -1,6 +1,7 @@
 #include "game/GlobalScript/Api/Failure.h"
 
 #include "engine/core/Json.h"
+#include "game/GlobalScript/Api/Reply.h"
 #include "game/Scripts/Localization/LocalizationManager.h"
 #include "game/UISystem/Popups/GlobalErrorPopup.h"
 #include "game/UISystem/ViewController.h"
@@ -16,6 +17,14 @@ void showFailure(std::string_view reply) {
         navigator().ShowPopup(PopupName::SessionExpirePopup);
     else if (!navigator().isShown(PopupName::GlobalErrorPopup))
         GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Server/Failed"));
+}
+
+void showRefusalOrFailure(std::string_view reply) {
+    const auto envelope = openEnvelope(reply);
+    if (envelope && envelope->isRefusal() && !isSessionExpired(reply))
+        GlobalErrorPopup::Raise(envelope->message);
+    else
+        showFailure(reply);
 }
 
 } // namespace Trevanto

@@ -45,6 +45,7 @@ COMPONENT(spashScreen, UISystem::Screen) {
 void spashScreen::Show() {
     Screen::Show();
     stopRoutines();
+    loading = true; // A sign-out comes back to this very page.
     fillImage->fillAmount = 0;
     showMatchWait();
     dayCount |= !Modules::isSplashScreenReturn;

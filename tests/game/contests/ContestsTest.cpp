@@ -75,7 +75,7 @@ TEST_F(ContestRestart, ARunKilledInTheBackgroundIsPostedOnceAndReachesTheBoardsA
         playAfterRestart("signin; tap leaderboard; wait 1; texts").dump(),
         testing::AllOf(testing::HasSubstr("\"You\""), testing::HasSubstr('"' + score + '"')));
     const std::string history =
-        playAfterRestart("signin; tap leaderboard; wait 1; tap History; wait 1; texts").dump();
+        playAfterRestart("signin; tap Profile; wait 1; tap History; wait 1; texts").dump();
     EXPECT_THAT(history, testing::HasSubstr(" Total games played : 1"));
     EXPECT_THAT(history, testing::HasSubstr('"' + score + '"'));
     EXPECT_THAT(history, testing::Not(testing::HasSubstr("R-0002")));
@@ -99,10 +99,14 @@ TEST_F(Contests, NoFailedRequestLeavesThePlayerBlocked) {
     play(kOpenContests);
     for (const Fault fault : {Fault::Refuse, Fault::HangUp, Fault::Garbage}) {
         driver().server().setFault(server::Server::kEveryPath, fault);
-        for (const char* control : {"playBtn", "UpcomingTab", "leaderboard", "History"})
+        for (const char* control : {"playBtn", "UpcomingTab", "leaderboard"})
             play(fmt::format("tap {}; wait 1; tap OK; wait 1", control));
         driver().server().setFault(server::Server::kEveryPath, Fault::None);
-        play("tap Back; wait 1; tap evnt; wait 1");
+        play("tap home; wait 1; tap Profile; wait 1");
+        driver().server().setFault(server::Server::kEveryPath, fault);
+        play("tap History; wait 1; tap OK; wait 1");
+        driver().server().setFault(server::Server::kEveryPath, Fault::None);
+        play("tap Back; wait 1; tap Back; wait 1; tap evnt; wait 1");
     }
 }
 
@@ -110,9 +114,9 @@ TEST_F(Contests, EveryPageFitsInTheLongestLanguages) {
     play(kOpenContests);
     for (const engine::Locale locale : {engine::Locale::German, engine::Locale::Russian}) {
         service<engine::StringTable>().setLocale(locale);
-        for (const char* control :
-             {"UpcomingTab", "FinishedTab", "leaderboardBtn", "Close", "Guide", "Close",
-              "leaderboard", "History", "Event", "General", "Back", "evnt"})
+        for (const char* control : {"UpcomingTab", "FinishedTab", "leaderboardBtn", "Close",
+                                    "Guide", "Close", "leaderboard", "home", "Profile", "History",
+                                    "Event", "General", "Back", "Back", "evnt"})
             EXPECT_EQ(play(fmt::format("tap {}; wait 1; texts", control))["flawed"].dump(), "[]")
                 << control;
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Storage.h"
 #include "game/GlobalScript/GameData.h"
+#include "game/Scripts/Event/Settings/SignOut.h"
 #include "game/Scripts/Generals/Match.h"
 #include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/MultiPlayer/Entry/ChallangeNotification.h"
@@ -59,6 +60,13 @@ void NotificationManager::onDependenciesChecked(const std::string& problem) {
     Log::info("FCM Available to use!");
     service<PushMessaging>().tokenReceived.listen(this, &NotificationManager::OnTokenReceived);
     service<PushMessaging>().onMessage = {this, &NotificationManager::OnMessageReceived};
+    Trevanto::onSignedOut.listen(this, &NotificationManager::renewToken);
+}
+
+// A sign-out empties the preferences, and the token goes with them.
+void NotificationManager::renewToken() {
+    Modules::isFCMTokenGet = false;
+    GetTokenAsync();
 }
 
 void NotificationManager::GetTokenAsync() {

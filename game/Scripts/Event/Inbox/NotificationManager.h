@@ -19,6 +19,7 @@ public:
 private:
     void onDependenciesChecked(const std::string& problem);
     void GetTokenAsync();
+    void renewToken();
     void OnTokenReceived(const std::string& token);
     void OnMessageReceived(const platform::PushMessage& message);
     static void SendNotificationWithoutImage(const platform::PushMessage& message);

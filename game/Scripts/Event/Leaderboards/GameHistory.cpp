@@ -23,7 +23,6 @@ RECORD(GameHistoryDataList, _id, environment, speed)
 COMPONENT(GameHistory, UISystem::Screen) {
     REQUIRED(Event, EventData_panel, GeneralData_panel, GeneralData_prefab, GeneralData_Container,
              emptyPanel, waiting, Coin_Txt, Keys_Txt, Shield_Txt, Total_Play_Games);
-    FIELDS(backScreen);
     HANDLERS(ChangeToggle, Back_BtnClick);
 }
 
@@ -46,7 +45,7 @@ void GameHistory::ChangeToggle() {
 
 void GameHistory::Back_BtnClick() {
     AudioManager::Instance()->ButtonClick();
-    navigator().ChangeScreen(backScreen);
+    navigator().ChangeScreen(ScreenName::MyprofileScreen);
 }
 
 void GameHistory::Api_Success(const std::string& reply) {

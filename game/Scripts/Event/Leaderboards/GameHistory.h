@@ -9,7 +9,6 @@ public:
     Ref<Object> EventData_panel, GeneralData_panel;
     Ref<Object> GeneralData_prefab, GeneralData_Container, emptyPanel, waiting;
     Ref<Text> Coin_Txt, Keys_Txt, Shield_Txt, Total_Play_Games;
-    ScreenName backScreen = ScreenName::MyprofileScreen;
 
     void Show() override;
     void ChangeToggle();

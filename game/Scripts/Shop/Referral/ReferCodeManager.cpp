@@ -33,6 +33,12 @@ void ReferCodeManager::take(const ReferralAnswer& answer) {
         RewardItemId = lastPaid;
 }
 
+void ReferCodeManager::forget() {
+    referredBy.clear();
+    RewardData.clear();
+    isWelcomeDue_ = false;
+}
+
 void ReferCodeManager::ShowWelcomeBonus() {
     if (engine::preferences().getString(kWelcomedKey).empty())
         start(ShowWelComeBonusScreen());

@@ -27,6 +27,8 @@ public:
     std::vector<Reward> RewardData;
 
     void take(const ReferralAnswer& answer);
+    /// At a sign-out.
+    void forget();
 
     /// Opens the welcome bonus in a moment, if it is due and the player is still at the hub.
     void ShowWelcomeBonus();

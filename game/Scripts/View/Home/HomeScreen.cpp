@@ -5,8 +5,10 @@
 #include "engine/ui/Text.h"
 #include "game/GlobalScript/Account.h"
 #include "game/GlobalScript/StartUp/spashScreen.h"
+#include "game/Scripts/Event/Challenges/Challenges_Screen.h"
 #include "game/Scripts/Event/Contests/EventResultPopup.h"
 #include "game/Scripts/Event/Contests/EventScreen.h"
+#include "game/Scripts/Event/Inbox/NotificationScreen.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Generals/Match.h"
@@ -30,7 +32,7 @@ COMPONENT(HomeScreen, UISystem::Screen) {
              ExitPopup, ratingPopup, eventResultPopup, SpashScreen);
     REQUIRED(CityPrefeb, forestPrefeb, SeaPrefeb, SteamPunkPrefeb, TokyoPrefeb, CandyLandPrefeb,
              WinterPrefeb, DreamPrefeb, contentEnvironment, leftBtn, rightBtn);
-    FIELDS(challengesAlertIcon, notificationUnreadIcon);
+    REQUIRED(challengesAlertIcon, notificationUnreadIcon);
     HANDLERS(ChangeToAdsScreen, PluesBU_Click, ChangeScreentoStore, ChangeScreentoProfile,
              ChangeScreentoEvent, ChangeScreentoLeaderboard, ChageScreentoHome, Reward_btnclick,
              Achievement_btnClick, Notification_btnclick, WinnweWall_BU, Share_btnClick);
@@ -53,8 +55,8 @@ void HomeScreen::onFrame() {
 void HomeScreen::Show() {
     offerRewards();
     cancelLaunch();
-    setActiveIfPresent(challengesAlertIcon, false);
-    setActiveIfPresent(notificationUnreadIcon, false);
+    challengesAlertIcon->setActive(false);
+    notificationUnreadIcon->setActive(false);
 
     askForContests();
     if (showAgain)
@@ -72,6 +74,8 @@ void HomeScreen::Show() {
     Modules::SkisCountForMultiPlyaer = kBoardsInAMatch;
     Modules::isPlaying = false;
     SetTopbar();
+    NotificationScreen::instance->UpdateNotification();
+    Trevanto::Screen::Challenges_Screen::Instance2->FindUnclaimedChallengesCount();
     SocketController::instance->OpenOrResume();
 }
 

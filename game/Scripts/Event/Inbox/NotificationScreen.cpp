@@ -1,0 +1,115 @@
+#include "game/Scripts/Event/Inbox/NotificationScreen.h"
+
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/content/Register.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollArea.h"
+#include "engine/ui/Text.h"
+#include "game/GlobalScript/Api/APIManager.h"
+#include "game/GlobalScript/Api/Reply.h"
+#include "game/Scripts/Event/Inbox/NotificationDataPrefab.h"
+#include "game/Scripts/Event/Settings/SignOut.h"
+#include "game/Scripts/Shop/Rewards/WalletTexts.h"
+#include "game/UISystem/Utilities/ClickSound.h"
+#include "game/UISystem/Utilities/Rows.h"
+
+using namespace Trevanto;
+
+namespace {
+
+constexpr float kRestingScale = 0.9f;
+constexpr Vec2 kRestingPlace{-3.8f, 1};
+constexpr int kNoMessagesCode = 400;
+
+} // namespace
+
+COMPONENT(NotificationScreen, UISystem::Screen) {
+    REQUIRED(btnList, NotificationData_Prefab, Notification_Container, emptyNotificationPanel,
+             loadingCanvas, Coin_Txt, Keys_Txt, Shield_Txt);
+    REQUIRED(TotalUnrealNotificationHome_txt, NotificationBellCountBg, bellIcon, animator);
+    HANDLERS(Mark_All_Notification);
+}
+
+void NotificationScreen::onCreate() {
+    instance = this;
+    Screen::onCreate();
+    addClickSound(*this, btnList);
+    onSignedOut.listen(this, &NotificationScreen::clear);
+}
+
+void NotificationScreen::Show() {
+    Screen::Show();
+    loadingCanvas->setEnabled(FetchingData);
+    Notification_Container->getAbove<ScrollArea>()->scrollToStart();
+    showWallet(Coin_Txt, Keys_Txt, Shield_Txt);
+}
+
+void NotificationScreen::Hide() {
+    Screen::Hide();
+    loadingCanvas->setEnabled(false);
+}
+
+void NotificationScreen::UpdateNotification() {
+    FetchingData = true;
+    api().NotificationList({this, &NotificationScreen::NotificationSuccess},
+                           {this, &NotificationScreen::NotificationFailed});
+}
+
+void NotificationScreen::NotificationSuccess(const std::string& reply) {
+    const auto envelope = openEnvelope(reply);
+    auto entries = envelope && envelope->code == kNoMessagesCode
+                       ? std::vector<NotificationData>()
+                       : openReply<std::vector<NotificationData>>(reply);
+    if (!entries)
+        return NotificationFailed(reply);
+    std::erase_if(*entries, [](const auto& each) { return each.notification_id.empty(); });
+    clearRows(*Notification_Container);
+    for (const NotificationData& entry : *entries)
+        addRow<NotificationDataPrefab>(NotificationData_Prefab, Notification_Container)
+            .SetData(entry);
+    UnreadCount = int(std::ranges::count(*entries, false, &NotificationData::is_viewed));
+    ManageUnreadCount();
+    endFetch(entries->empty());
+}
+
+void NotificationScreen::NotificationFailed(const std::string&) {
+    Log::info("NotificationFailed:");
+    endFetch(true);
+}
+
+void NotificationScreen::endFetch(bool isEmpty) {
+    FetchingData = false;
+    emptyNotificationPanel->setActive(isEmpty);
+    loadingCanvas->setEnabled(false);
+}
+
+void NotificationScreen::clear() {
+    clearRows(*Notification_Container);
+    UnreadCount = 0;
+    ManageUnreadCount();
+}
+
+void NotificationScreen::ManageUnreadCount() {
+    NotificationBellCountBg->setActive(UnreadCount > 0);
+    TotalUnrealNotificationHome_txt->format("{}", UnreadCount);
+    if (UnreadCount > 0)
+        animator->play(animator->clip);
+    else
+        restBell();
+}
+
+void NotificationScreen::restBell() {
+    animator->stop();
+    bellIcon->setLocalRotation(engine::kNoRotation);
+    bellIcon->setLocalScale(kRestingScale);
+    bellIcon->setAnchoredPosition(kRestingPlace);
+}
+
+void NotificationScreen::Mark_All_Notification() {
+    const auto onAnswer = [this](const std::string& reply) {
+        if (isAccepted(reply))
+            UpdateNotification();
+    };
+    api().Mark_All_Notification({this, onAnswer}, api().logOnly("The inbox was not marked read"));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/content/StringTable.h"
+#include "game/Prelude.h"
+
+namespace Trevanto::Localization {
+
+/// A button of the language screen. Hidden pages stay active, so at every load of the shell the
+/// button of the stored language applies it again.
+class Language_Item final : public Component {
+public:
+    using languages = engine::Locale;
+
+    languages LanguageName = languages::English;
+    Ref<Object> SelectedTickMark;
+    Ref<Image> LanguageButtonImage;
+    Asset<Sprite> DefaultButtonSprite, SelectedButtonSprite;
+    Ref<Button> LanguageButton;
+    Event<std::string> LanguageSelected; ///< With the name of the language that this has set.
+
+    void onStart() override;
+
+    /// Applies, stores and reports the language.
+    void SetLanguage(languages LangName);
+    void ChangeButtonStatus();
+};
+
+} // namespace Trevanto::Localization

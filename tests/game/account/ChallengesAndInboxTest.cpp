@@ -1,0 +1,98 @@
+#include "engine/ui/Text.h"
+#include "game/Scripts/Event/Challenges/Challenges_Screen.h"
+#include "game/Scripts/Event/Inbox/NotificationScreen.h"
+#include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/View/Home/HomeScreen.h"
+#include "tests/game/startup/StartUpFixture.h"
+
+using server::Fault;
+using testing::SizeIs;
+using Trevanto::Screen::Challenges_Screen;
+
+namespace {
+
+class Challenges : public StartUpFixture {
+protected:
+    static int rowCount() { return Challenges_Screen::Instance2->Content->childCount(); }
+    static std::string badge() { return countOn(*HomeScreen::Instance->challengesAlertIcon); }
+
+    static std::string countOn(Object& badge) {
+        return badge.isActive() ? badge.getBelow<Text>()->text : "";
+    }
+};
+
+class Inbox : public Challenges {
+protected:
+    static std::string bell() { return countOn(*HomeScreen::Instance->notificationUnreadIcon); }
+};
+
+TEST_F(Challenges, ARunEarnsOneThatIsClaimedOnceAndListedOnTheProfile) {
+    play("signin");
+    EXPECT_EQ(badge(), "");
+    play("launch City; wait 1; tap buttonPause; tap Quit; tap Leave; until scene Shell; signin");
+    EXPECT_EQ(badge(), "2");
+    const auto coins = Modules::totalCoin;
+
+    // Neither a lost claim nor a lost refresh may leave the page blocked.
+    play("tap Challenges; wait 1");
+    driver().server().setFault(server::Server::kEveryPath, Fault::HangUp);
+    play("tap ClaimChallenge; wait 2.5; tap OK; wait 1");
+    driver().server().setFault(server::Server::kEveryPath, Fault::None);
+    EXPECT_EQ(Modules::totalCoin, coins);
+
+    play("tap ClaimChallenge; wait 2.5");
+    EXPECT_EQ(Modules::totalCoin, coins + 1000);
+    EXPECT_FALSE(shows("Claim"));
+    play("tap Missions; wait 1; tap ClaimChallenge; wait 2.5");
+    EXPECT_EQ(Modules::totalCoin, coins + 1300);
+    EXPECT_TRUE(shows("Daily Jog"));
+
+    play("tap Back; wait 1");
+    EXPECT_EQ(badge(), "");
+    play("tap Profile; wait 1; tap Transactions; wait 1");
+    EXPECT_TRUE(shows("1000") && shows("300"));
+    play("tap Back; wait 1; drag 270 500 270 900; wait 1");
+    EXPECT_TRUE(shows("First Steps"));
+    EXPECT_EQ(world().root().find("AchievementParent")->childCount(), 1);
+}
+
+TEST_F(Challenges, ScrollingLoadsEachPageOnce) {
+    play("signin; tap Challenges; wait 1; requests");
+    EXPECT_EQ(rowCount(), 10);
+    for (int drags = 0; drags < 4; ++drags)
+        play("drag 270 100 270 700; wait 1.5");
+    EXPECT_THAT(sentTo("/achievement/fetch-achievements"), SizeIs(1));
+    EXPECT_EQ(rowCount(), 14);
+}
+
+TEST_F(Challenges, AReplyFromBeforeATabSwitchIsDropped) {
+    play("signin; tap Challenges; wait 1; hold on");
+    play("tap Missions; tap Achievements; tap Missions; hold off; wait 1");
+    EXPECT_EQ(rowCount(), 10);
+    EXPECT_TRUE(shows("Daily Jog"));
+}
+
+TEST_F(Inbox, ReadingLowersTheBellOnceAMessage) {
+    play("signin");
+    EXPECT_EQ(bell(), "3");
+    play("tap Inbox; wait 1; requests");
+    EXPECT_TRUE(shows("We have put coins, keys and shields..."));
+    play("tap ReadMore; wait 0.5");
+    EXPECT_TRUE(shows("don't look back."));
+    play("tap ReadLess; wait 0.5; tap ReadMore; wait 0.5");
+    EXPECT_THAT(sentTo("/notification/read"), SizeIs(1));
+    play("tap Back; wait 1");
+    EXPECT_EQ(bell(), "2");
+    play("tap Inbox; wait 1; tap MarkAllRead; wait 1; tap Back; wait 1");
+    EXPECT_EQ(bell(), "");
+}
+
+TEST_F(Inbox, AnEmptyOneClearsTheBell) {
+    play("signin; tap Inbox; wait 1");
+    driver().server().setFault("/notification/fetch", Fault::Refuse);
+    play("tap MarkAllRead; wait 1");
+    EXPECT_EQ(bell(), "");
+    EXPECT_TRUE(shows("No messages yet."));
+}
+
+} // namespace
