@@ -55,7 +55,11 @@ void PlayAudioClipLoop(const Asset<Sound>& audio, Object& tran) {
     player.clip = audio;
     player.volume = GetMusicData();
     player.loop = true;
-    player.play();
+    player.playOnStart = volumeBackground > 0; // The classic pages switch its object off and on.
+    if (player.playOnStart)
+        player.play();
+    else
+        player.stop();
 }
 
 } // namespace Modules

@@ -46,8 +46,8 @@ COMPONENT(PageMainGame, Component) {
     FIELDS(multiPlayerScoreUI, mesSetting, getSkisBox, getKeysBox, missionsBox, challengeBox,
            listLanguageBox, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox,
            policeCar, pointPoliceCar, minSwipeDistX, minSwipeDistY);
-    REQUIRED(buttonRecord, buttonShareVideo, imgRecordIcon);
-    HANDLERS(ButtonRankingClick, ButtonMissionsClick, ButtonChallengeClick);
+    REQUIRED(buttonInvite, buttonRecord, buttonShareVideo, imgRecordIcon);
+    HANDLERS(ButtonRankingClick, ButtonHeroClick, ButtonShopClick, ButtonSkisMenuClick, ButtonKeyMenuClick, ButtonMissionsClick, ButtonChallengeClick, ButtonRateClick, ButtonShareFacebook, ButtonInviteFacebook, ButtonSettingClick);
     HANDLERS(ButtonRecord, ButtonStopRecord, ButtonUploadVideo);
     HANDLERS(ClickPlayGame, StartMainGame, ButtonPauseGameClick, StopGame, InputButtonDown,
              InputButtonStay, InputButtonUp, ButtonBlasterClick, OnAdBtnClick);

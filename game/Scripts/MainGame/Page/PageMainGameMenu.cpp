@@ -3,17 +3,72 @@
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/Scripts/OtherPage/Ranking/PageAchievement.h"
 #include "game/Scripts/View/Results/RunEnd.h"
+#include "game/Scripts/Generals/Bonuses.h"
+#include "game/Scripts/Generals/Classic.h"
+#include "game/Scripts/OtherPage/Boxes/CooldownBox.h"
+#include "game/Scripts/OtherPage/Boxes/MessageSetting.h"
+#include "game/Scripts/OtherPage/Heroes/PageConstructHero.h"
+#include "game/Scripts/OtherPage/Shop/PageShopItems.h"
+
+namespace {
+
+void clickOpen(Ref<Object> box) {
+    Modules::playButtonSound();
+    openBox(box);
+}
+
+} // namespace
 
 void PageMainGame::ButtonRankingClick() {
     RunEnd::turnTo<PageAchievement>(containAchievement, containMainGame);
 }
 
+void PageMainGame::ButtonHeroClick() {
+    RunEnd::turnTo<PageConstructHero>(containHeroConstruct, containMainGame);
+}
+
+void PageMainGame::ButtonShopClick() {
+    RunEnd::turnTo<PageShopItems>(containShopItem, containMainGame);
+}
+
+void PageMainGame::ButtonSkisMenuClick() {
+    clickOpen(getSkisBox);
+    getSkisBox->get<CooldownBox>()->ShowMessageBox();
+}
+
+void PageMainGame::ButtonKeyMenuClick() {
+    clickOpen(getKeysBox);
+    getKeysBox->get<CooldownBox>()->ShowMessageBox();
+}
+
 void PageMainGame::ButtonMissionsClick() {
-    Modules::playButtonSound();
-    openBox(missionsBox);
+    clickOpen(missionsBox);
 }
 
 void PageMainGame::ButtonChallengeClick() {
-    Modules::playButtonSound();
-    openBox(challengeBox);
+    clickOpen(challengeBox);
 }
+
+void PageMainGame::ButtonRateClick() {
+    clickOpen(rateBox);
+}
+
+void PageMainGame::ButtonShareFacebook() {
+    Modules::playButtonSound();
+    if (Modules::CheckReceivedFB())
+        Modules::ClickShareFB();
+    else
+        openBox(shareFBBox);
+}
+
+void PageMainGame::ButtonInviteFacebook() {
+    Modules::playButtonSound();
+    if (Modules::coinMaxInvite > 0)
+        openBox(inviteFBBox);
+}
+
+void PageMainGame::ButtonSettingClick() {
+    clickOpen(mesSetting);
+    mesSetting->get<MessageSetting>()->StartShowMessage();
+}
+

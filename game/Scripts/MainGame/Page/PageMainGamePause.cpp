@@ -36,6 +36,8 @@ void PageMainGame::handleBackKey() {
         return;
     if (Modules::statusGame == StatusGame::play)
         ButtonPauseGameClick();
+    else if (Modules::statusGame == StatusGame::menu && containUIMenu->isActive())
+        invoke(&PageMainGame::ButtonSettingClick, 0); // Later, or this press would close it too.
 }
 
 bool PageMainGame::isAnyBoxOpen() const {

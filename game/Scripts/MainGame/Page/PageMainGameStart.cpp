@@ -70,6 +70,7 @@ void PageMainGame::resetOverlay() {
         setActiveIfPresent(hidden, false);
     containMainGame->setActive(true);
     containUIMenu->setActive(true);
+    buttonInvite->setActive(Modules::coinMaxInvite > 0);
 
     textCoinPlay->setText("0");
     textScorePlay->setText(

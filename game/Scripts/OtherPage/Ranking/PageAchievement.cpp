@@ -17,6 +17,7 @@
 #include "game/Scripts/MainGame/Widgets/EffectUpScore.h"
 #include "game/Scripts/OtherPage/Ranking/TopList.h"
 #include "game/Scripts/View/Results/RunEnd.h"
+#include "game/Scripts/OtherPage/Shop/PageShopItems.h"
 
 using namespace Modules;
 
@@ -32,7 +33,7 @@ COMPONENT(PageAchievement, Component) {
     REQUIRED(textKey, textCoin, fbScore, textNoteBonus, textHighScore, textHighCoin, heroStand,
              doubleCoin, doubleCoinGlow, parentListFriend, panelFBLogin, parentListCountry,
              parentListWorld, parentListMultiplayer);
-    HANDLERS(ButtonPlayClick, ButtonGoHomeClick, ButtonLoginFacebook, ButtonTopFacebookClick,
+    HANDLERS(ButtonPlayClick, ButtonGoHomeClick, ButtonShopClick, ButtonLoginFacebook, ButtonTopFacebookClick,
              ButtonTopCountryClick, ButtonTopWorldClick, ButtonTopMultiplayerClick, DoubleCoins);
 }
 
@@ -151,6 +152,11 @@ void PageAchievement::ButtonGoHomeClick() {
     playButtonSound();
     leave();
     RunEnd::returnToMenu();
+}
+
+void PageAchievement::ButtonShopClick() {
+    mainCharacter.remove();
+    RunEnd::turnTo<PageShopItems>(containShopItem, containAchievement);
 }
 
 void PageAchievement::leave() {

@@ -24,6 +24,7 @@ public:
 
     void ButtonPlayClick();
     void ButtonGoHomeClick();
+    void ButtonShopClick();
     void ButtonLoginFacebook();
     void ButtonTopFacebookClick() { showTab(parentListFriend); }
     void ButtonTopCountryClick();

@@ -14,6 +14,7 @@
 #include "game/Scripts/OtherPage/RunEnd/ItemBonusInformation.h"
 #include "game/Scripts/View/Results/RunEnd.h"
 #include "game/Scripts/View/Results/RunReport.h"
+#include "game/Scripts/OtherPage/Shop/PageShopItems.h"
 
 using namespace Modules;
 
@@ -108,5 +109,7 @@ void PageOpenMysteryBox::showWallet() {
 void PageOpenMysteryBox::leave() {
     if (nextPageOpenBox == "ShowAchievement")
         RunEnd::openPage<PageAchievement>(containAchievement);
+    else if (nextPageOpenBox == PageShopItems::kPageName)
+        RunEnd::openPage<PageShopItems>(containShopItem);
     containOpenBox->setActive(false);
 }
