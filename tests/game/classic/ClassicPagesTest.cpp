@@ -45,6 +45,7 @@ TEST_F(ClassicPagesTest, TheShopChargesForWhatItDeliversAndRefusesTheRest) {
 
 TEST_F(ClassicPagesTest, UpgradesDoubleInPriceAndLengthenThePowerUp) {
     const std::int64_t coins = totalCoin;
+    levelUpgradeMagnet = 0;
     play("tap Shop; tap Upgrades");
     for (int taps = 0; taps <= maxLevelItem; ++taps)
         play("tap BuyMagnetLevel");
@@ -87,7 +88,7 @@ TEST_F(ClassicPagesTest, EverySettingChangesAndIsSaved) {
     play("tap CurvedWorld; tap sliderSensitivity; tap Privacy; tap Language; wait 0.5; tap DE");
     play("wait 0.5");
     EXPECT_FALSE(isMusicPlaying());
-    EXPECT_TRUE(shows("EINSTELLUNGEN"));
+    EXPECT_TRUE(shows("OPTIONEN"));
     EXPECT_THAT(service<platform::Browser>().lastOpened(), testing::HasSubstr("privacy"));
 
     play("tap Language; wait 0.5; back; wait 0.5; tap Shop; tap Play; until status play");

@@ -1,4 +1,5 @@
 #include "game/Scripts/Generals/Missions.h"
+
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/MainGame/Missions/MissionProgress.h"
 #include "game/Scripts/MainGame/Missions/OfferRecords.h"
@@ -15,7 +16,8 @@ TEST_F(MissionsTest, BothOffersAreAcceptedAndCompletedOnALongRun) {
     ASSERT_FALSE(dataMissionsUse.empty() || dataChallengeUse.empty()); // The first need no tap.
     play("tap Missions; tap Cancel; wait 0.5");
     EXPECT_EQ(dataMissionsUse, "");
-    play("tap Apply; tap Close; wait 0.5; tap Challenge; tap Cancel; wait 0.5; tap Apply; tap Close");
+    play("tap Apply; tap Close; wait 0.5; tap Challenge; tap Cancel; wait 0.5; tap Apply; tap "
+         "Close");
     const std::string mission = dataMissionsUse, challenge = dataChallengeUse;
 
     play("wait 0.5; tap Play; until status play");

@@ -1,7 +1,6 @@
 #include "game/Scripts/MainGame/Missions/OfferController.h"
 
 #include "engine/content/Register.h"
-#include "engine/ui/Text.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/OtherPage/ScoreServer.h"
@@ -77,7 +76,7 @@ void OfferController::ButtonCloseClick() {
 
 void OfferController::showView(bool hasContent) {
     parentContent->setActive(hasContent);
-    textNoContent->object().setActive(!hasContent);
+    textNoContent->setActive(!hasContent);
     buttonApply->setActive(records().inUse.empty());
     buttonCancel->setActive(!records().inUse.empty());
 }

@@ -6,8 +6,7 @@
 /// accepting or cancelling it.
 class OfferController : public Component {
 public:
-    Ref<Object> messageBox, parentContent;
-    Ref<Text> textNoContent;
+    Ref<Object> messageBox, parentContent, textNoContent;
     Ref<Object> buttonApply, buttonCancel; ///< One of them shows.
 
     /// Shows the record in use and starts its progress anew, or else asks for an offer.

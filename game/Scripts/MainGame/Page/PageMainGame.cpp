@@ -47,7 +47,9 @@ COMPONENT(PageMainGame, Component) {
            listLanguageBox, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox,
            policeCar, pointPoliceCar, minSwipeDistX, minSwipeDistY);
     REQUIRED(buttonInvite, buttonRecord, buttonShareVideo, imgRecordIcon);
-    HANDLERS(ButtonRankingClick, ButtonHeroClick, ButtonShopClick, ButtonSkisMenuClick, ButtonKeyMenuClick, ButtonMissionsClick, ButtonChallengeClick, ButtonRateClick, ButtonShareFacebook, ButtonInviteFacebook, ButtonSettingClick);
+    HANDLERS(ButtonRankingClick, ButtonHeroClick, ButtonShopClick, ButtonSkisMenuClick,
+             ButtonKeyMenuClick, ButtonMissionsClick, ButtonChallengeClick, ButtonRateClick,
+             ButtonShareFacebook, ButtonInviteFacebook, ButtonSettingClick);
     HANDLERS(ButtonRecord, ButtonStopRecord, ButtonUploadVideo);
     HANDLERS(ClickPlayGame, StartMainGame, ButtonPauseGameClick, StopGame, InputButtonDown,
              InputButtonStay, InputButtonUp, ButtonBlasterClick, OnAdBtnClick);

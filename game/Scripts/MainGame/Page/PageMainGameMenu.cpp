@@ -1,14 +1,14 @@
+#include "game/Scripts/Generals/Bonuses.h"
+#include "game/Scripts/Generals/Classic.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
-#include "game/Scripts/OtherPage/Ranking/PageAchievement.h"
-#include "game/Scripts/View/Results/RunEnd.h"
-#include "game/Scripts/Generals/Bonuses.h"
-#include "game/Scripts/Generals/Classic.h"
 #include "game/Scripts/OtherPage/Boxes/CooldownBox.h"
 #include "game/Scripts/OtherPage/Boxes/MessageSetting.h"
 #include "game/Scripts/OtherPage/Heroes/PageConstructHero.h"
+#include "game/Scripts/OtherPage/Ranking/PageAchievement.h"
 #include "game/Scripts/OtherPage/Shop/PageShopItems.h"
+#include "game/Scripts/View/Results/RunEnd.h"
 
 namespace {
 
@@ -71,4 +71,3 @@ void PageMainGame::ButtonSettingClick() {
     clickOpen(mesSetting);
     mesSetting->get<MessageSetting>()->StartShowMessage();
 }
-

@@ -3,7 +3,7 @@
 #include "game/Scripts/OtherPage/Heroes/Shelf.h"
 
 class HeroController;
- 
+
 /// The hero page's tab of heroes.
 class HeroShelf final : public Shelf {
 public:

@@ -16,8 +16,8 @@
 #include "game/Scripts/MainGame/Hero/HeroController.h"
 #include "game/Scripts/MainGame/Widgets/EffectUpScore.h"
 #include "game/Scripts/OtherPage/Ranking/TopList.h"
-#include "game/Scripts/View/Results/RunEnd.h"
 #include "game/Scripts/OtherPage/Shop/PageShopItems.h"
+#include "game/Scripts/View/Results/RunEnd.h"
 
 using namespace Modules;
 
@@ -33,8 +33,9 @@ COMPONENT(PageAchievement, Component) {
     REQUIRED(textKey, textCoin, fbScore, textNoteBonus, textHighScore, textHighCoin, heroStand,
              doubleCoin, doubleCoinGlow, parentListFriend, panelFBLogin, parentListCountry,
              parentListWorld, parentListMultiplayer);
-    HANDLERS(ButtonPlayClick, ButtonGoHomeClick, ButtonShopClick, ButtonLoginFacebook, ButtonTopFacebookClick,
-             ButtonTopCountryClick, ButtonTopWorldClick, ButtonTopMultiplayerClick, DoubleCoins);
+    HANDLERS(ButtonPlayClick, ButtonGoHomeClick, ButtonShopClick, ButtonLoginFacebook,
+             ButtonTopFacebookClick, ButtonTopCountryClick, ButtonTopWorldClick,
+             ButtonTopMultiplayerClick, DoubleCoins);
 }
 
 void PageAchievement::CallStart() {

@@ -12,9 +12,9 @@
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/OtherPage/Ranking/PageAchievement.h"
 #include "game/Scripts/OtherPage/RunEnd/ItemBonusInformation.h"
+#include "game/Scripts/OtherPage/Shop/PageShopItems.h"
 #include "game/Scripts/View/Results/RunEnd.h"
 #include "game/Scripts/View/Results/RunReport.h"
-#include "game/Scripts/OtherPage/Shop/PageShopItems.h"
 
 using namespace Modules;
 
