@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "server/Server.h"
+#include "server/http/Spoiler.h"
 
 #include <Poco/Net/HTTPServerRequestImpl.h>
 #include <Poco/Net/HTTPServerResponse.h>
@@ -66,6 +67,8 @@ std::optional<Reply> faultyReply(const engine::Cipher& cipher, Fault fault) {
         return Reply::failure(cipher, kNotFound, "Not found");
     case Fault::Garbage:
         return Reply{"<html>\xff\xfe{\"code\": [not what you expected"};
+    case Fault::BadCipher:
+        return Reply{R"({"code":200,"status":"1","data":"bm8gY2lwaGVyIHRleHQgYXQgYWxs"})"};
     case Fault::Empty:
     case Fault::HangUp:
         return Reply{};
@@ -150,7 +153,7 @@ Fault Router::faultOf(const std::string& path) {
 Reply Router::answer(RawRequest& raw, Fault fault) try {
     const Request request = readRequest(raw);
     const auto faulty = faultyReply(services_.cipher, fault);
-    return faulty ? *faulty : dispatch(request);
+    return faulty ? *faulty : spoiled(dispatch(request), fault, services_.cipher);
 } catch (const Refusal& refusal) {
     return Reply::refusal(services_.cipher, refusal.what());
 } catch (const std::exception& error) {

@@ -1,7 +1,8 @@
+#include "engine/core/Strings.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Inspection.h"
+#include "game/UISystem/ViewController.h"
 #include "tools/driver/Command.h"
-#include "tools/driver/Pointer.h"
 
 using namespace engine;
 
@@ -10,18 +11,25 @@ namespace {
 /// Plays at random, with a source of its own so that the game's draws stay the game's.
 class Monkey {
 public:
-    Monkey(Driver& driver, std::uint64_t seed) : driver_(driver), random_(seed) {}
+    Monkey(Driver& driver, int seed, bool upsetsTheDevice)
+        : driver_(driver), random_(std::uint64_t(seed)), upsetsTheDevice_(upsetsTheDevice) {}
 
-    /// Returns what it did, as a command.
-    std::string act() {
-        const std::string command = choose();
-        driver_.run(command);
+    /// Throws when the engine catches an error.
+    void act() {
+        const int errorsBefore = caughtErrorCount();
+        if (recent_.size() == kActionsToRecall)
+            recent_.erase(recent_.begin());
+        driver_.run(recent_.emplace_back(choose()));
         driver_.runFrames(random_.range(0, kLongestPause));
-        return command;
+        if (caughtErrorCount() > errorsBefore)
+            throw Error("an error was caught after: {}", recentActions());
     }
+
+    std::string recentActions() const { return join(recent_, "; "); }
 
 private:
     static constexpr int kLongestPause = 30;
+    static constexpr size_t kActionsToRecall = 8;
 
     std::string choose() {
         constexpr const char* kDirections[] = {"left", "right", "up", "down"};
@@ -37,7 +45,9 @@ private:
             return "press " + anywhere();
         if (draw < 79)
             return fmt::format("drag {} {}", anywhere(), anywhere());
-        return draw < 84 ? "back" : draw < 86 ? "doubletap" : draw < 92 ? "wait 3" : upset();
+        if (draw < 86)
+            return draw < 84 ? "back" : "doubletap";
+        return draw < 92 || !upsetsTheDevice_ ? "wait 3" : upset();
     }
 
     /// What happens to a phone. Each trouble mostly ends at the next draw of its kind.
@@ -68,24 +78,34 @@ private:
 
     Driver& driver_;
     RandomSource random_;
+    bool upsetsTheDevice_;
+    std::vector<std::string> recent_;
 };
 
+bool isOnAClearHub() {
+    return world().sceneName() == kShellScene &&
+           navigator().currentScreenName == ScreenName::HomeScreenScreen &&
+           std::ranges::count(pressableControls(), "Heroes", &ControlReport::name) > 0;
+}
+
 const Command monkeyCommand("monkey", [](Call call) {
-    constexpr size_t kActionsToRecall = 8;
     const int count = call.arguments.take<int>();
-    Monkey monkey(call.driver, std::uint64_t(call.arguments.take(1)));
-    const int errorsBefore = caughtErrorCount();
-    std::vector<std::string> recent;
-    for (int done = 0; done < count; ++done) {
-        if (recent.size() == kActionsToRecall)
-            recent.erase(recent.begin());
-        recent.push_back(monkey.act());
-        if (caughtErrorCount() > errorsBefore)
-            throw Error("an error was caught at action {}, after: {}", done,
-                        fmt::join(recent, "; "));
-    }
+    Monkey monkey(call.driver, call.arguments.take(1), true);
+    for (int done = 0; done < count; ++done)
+        monkey.act();
+});
+
+// Wandering finds the hub from anywhere, unless something blocks the way.
+const Command wanderHomeCommand("wanderhome", [](Call call) {
+    constexpr int kMostActions = 5000;
     for (const char* calm : {"focus on", "online on", "hold off"})
         call.driver.run(calm);
+    Monkey monkey(call.driver, 1, false);
+    for (int done = 0; !isOnAClearHub(); ++done) {
+        if (done == kMostActions)
+            throw Error("there is no way back to the hub; last tried: {}", monkey.recentActions());
+        monkey.act();
+    }
 });
 
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "server/Settings.h"
+#include "server/http/Reply.h"
+
+namespace server {
+
+/// Under WrongTypes and MissingMembers, the reply with some members of its payload changed or
+/// dropped; which ones follows from the payload. Any other reply comes back as it is.
+Reply spoiled(Reply reply, Fault fault, const engine::Cipher& cipher);
+
+} // namespace server
