@@ -16,7 +16,8 @@ namespace server {
 ENUM(Update, None, Optional, Forced)
 
 /// How a path misbehaves, to try the game against a server that is having a bad day.
-ENUM(Fault, None, Refuse, ServerError, NotFound, HangUp, Empty, Garbage, CutShort, BadCipher, WrongTypes, MissingMembers)
+ENUM(Fault, None, Refuse, ServerError, NotFound, HangUp, Empty, Garbage, CutShort, BadCipher,
+     WrongTypes, MissingMembers)
 
 /// How long each stage of a match lasts, in seconds.
 struct MatchTimes {
