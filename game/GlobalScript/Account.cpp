@@ -6,6 +6,7 @@
 #include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/Generals/Save.h"
 #include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/Shop/Rewards/WalletTexts.h"
 
 namespace Trevanto {
 namespace {
@@ -25,6 +26,7 @@ void storeTotals(const UserProfile& profile, const Powerups& powerups) {
     Modules::SaveCoin();
     Modules::SaveSkis();
     Modules::SaveKey();
+    showWalletAgain();
 }
 
 void storeRefresh(const AutoLoginMainData& data, int number) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GlobalScript/Account.h"
 #include "game/GlobalScript/Api/APIManager.h"
 #include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
@@ -104,4 +105,5 @@ void EnterAge_Screen::ReferCodeSentSucces(const std::string& reply) {
         return;
     engine::preferences().setString("IsWellComeBonus", "");
     ReferCodeManager::Instance()->take(*answer);
+    refreshWallet(); // The hub may have read the wallet before the referral paid.
 }

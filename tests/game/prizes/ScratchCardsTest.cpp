@@ -2,12 +2,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/Scripts/Shop/ScratchCards/RewardScreen.h"
-#include "tests/game/prizes/PrizesFixture.h"
+#include "tests/game/shop/StoreFixture.h"
 
 namespace {
 
-struct ScratchCards : PrizesFixture {
-    ScratchCards() { play("tap Rewards; wait 1"); }
+struct ScratchCards : StoreFixture {
+    ScratchCards() { play("signin; tap Rewards; wait 1"); }
 
     bool isCoveredAt(int x, int y) {
         return RewardScreen::Instance->scratchImg->sprite->picture().at(x, y).a > 0;
@@ -27,7 +27,7 @@ struct ScratchCards : PrizesFixture {
         EXPECT_TRUE(shows(fmt::format("{} Coins", wallet().coins - before.coins)));
         EXPECT_EQ(sentTo("/claim-scratchReward").size(), 1u);
         play("tap claimBtn; wait 1.5");
-        expectHeaderAgreesWithServer();
+        expectHeaderAgrees();
     }
 };
 
@@ -48,6 +48,17 @@ TEST_F(ScratchCards, AFailedClaimClosesTheCardAndKeepsIt) {
     play("tap OpenFreeCard; wait 1; drag 100 680 440 500; wait 1.5; tap OK; wait 0.5");
     EXPECT_FALSE(canPress("claimBtn"));
     EXPECT_TRUE(canPress("OpenFreeCard"));
+}
+
+TEST_F(ScratchCards, LeavingBeforeTheRepliesPaysOnceAndDoesNotCallThePlayerBack) {
+    const std::string scratch =
+        "tap OpenFreeCard; wait 1; drag 100 680 440 500; wait 1.5; tap claimBtn; wait 1.5; ";
+    const std::int64_t coins = wallet().coins;
+    play("hold on; " + scratch + scratch + "tap adBtn; watchad; wait 1; tap Back; hold off");
+    play("wait 1; tap OK; wait 0.5");
+    EXPECT_EQ(state()["screen"].asText(), "HomeScreenScreen");
+    EXPECT_THAT(wallet().coins - coins, testing::AnyOf(500, 750, 1000));
+    expectHeaderAgrees();
 }
 
 } // namespace

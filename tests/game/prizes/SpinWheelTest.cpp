@@ -1,12 +1,12 @@
 #include "engine/ui/Text.h"
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Shop/SpinWheel/SpinWheelPopup.h"
-#include "tests/game/prizes/PrizesFixture.h"
+#include "tests/game/shop/StoreFixture.h"
 
 namespace {
 
-struct SpinWheel : PrizesFixture {
-    SpinWheel() { play("tap Rewards; tap OpenWheel; wait 1"); }
+struct SpinWheel : StoreFixture {
+    SpinWheel() { play("signin; tap Rewards; tap OpenWheel; wait 1"); }
 
     std::string amountUnderThePointer() {
         const auto height = [](const Ref<RewardSlot>& slice) {
@@ -42,7 +42,7 @@ TEST_F(SpinWheel, OneFreeSpinAndOneForAnAdInEachPeriod) {
     EXPECT_EQ(sentTo("/spin-reward-list").size(), 1u);
     EXPECT_TRUE(canPress("Spin"));
     play("tap Close; wait 0.5");
-    expectHeaderAgreesWithServer();
+    expectHeaderAgrees();
 }
 
 TEST_F(SpinWheel, ARefusedClaimWinsNothingAndKeepsTheSpin) {
@@ -53,6 +53,14 @@ TEST_F(SpinWheel, ARefusedClaimWinsNothingAndKeepsTheSpin) {
     play("tap OK; wait 0.5");
     EXPECT_TRUE(canPress("Spin") && canPress("Close"));
     EXPECT_TRUE(wallet() == before);
+}
+
+TEST_F(SpinWheel, ReopeningBeforeTheClaimIsAnsweredOffersNoSecondSpin) {
+    play("tap Spin; hold on; wait 7; tap Close; tap OpenWheel; wait 1");
+    EXPECT_FALSE(canPress("Spin"));
+    play("tap Close; tap Back; tap shop; hold off; wait 1");
+    EXPECT_EQ(requestsTo("/claim-spinReward"), 1);
+    expectHeaderAgrees();
 }
 
 } // namespace

@@ -3,12 +3,12 @@
 #include "engine/render/Picture.h"
 #include "engine/storage/Storage.h"
 #include "platform/Browser.h"
-#include "tests/game/prizes/PrizesFixture.h"
+#include "tests/game/shop/StoreFixture.h"
 
 namespace {
 
-struct WinnerWall : PrizesFixture {
-    WinnerWall() { play("tap winnerWall; wait 1"); }
+struct WinnerWall : StoreFixture {
+    WinnerWall() { play("signin; tap winnerWall; wait 1"); }
 
     void scrollToTheEnd() {
         for (int stroke = 0; stroke < 6; ++stroke)
@@ -56,7 +56,7 @@ TEST_F(WinnerWall, AGiftCardIsBoughtAfterItsAdAndFoundInTheHistory) {
     EXPECT_FALSE(canPress("Copy_pin"));
     play("tap Copy_code; tap Redeem; tap Close; wait 0.5");
     EXPECT_TRUE(service<platform::Browser>().lastOpened().ends_with("/redeem"));
-    expectHeaderAgreesWithServer();
+    expectHeaderAgrees();
 
     play("tap saveCard_BU; wait 1; tap ViewCard; wait 1");
     EXPECT_TRUE(shows("Zuppo Pizza") && shows("SAMPLE-"));
@@ -65,12 +65,23 @@ TEST_F(WinnerWall, AGiftCardIsBoughtAfterItsAdAndFoundInTheHistory) {
 }
 
 TEST_F(WinnerWall, TooFewCoinsBuyNothing) {
-    driver().server().grant(kEmail, {.coins = 1 - wallet().coins});
+    driver().server().grant(kPlayer, {.coins = 1 - wallet().coins});
     play("tap GiftCardsTab; wait 1");
     pressBuy(false);
     play("tap Yes; until popups GlobalErrorPopup");
     EXPECT_FALSE(shows("SAMPLE-"));
     EXPECT_EQ(wallet().coins, 1);
+}
+
+TEST_F(WinnerWall, ACardOfTwoAdsReachesAPlayerWhoHasGoneOnToTheShop) {
+    const std::string pressThirdCard = "press 140 112; ";
+    play("tap GiftCardsTab; wait 1");
+    for (int ad = 0; ad < 2; ++ad)
+        play(pressThirdCard + "watchad; wait 1");
+    expectGain(pressThirdCard + "hold on; tap Yes; tap shop; hold off; wait 1; tap Close; wait 0.5",
+               {.coins = -20'000});
+    play("tap MyGiftCards; wait 1; tap ViewCard; wait 1");
+    EXPECT_TRUE(shows("Pixlo Arcade") && shows("SAMPLE-"));
 }
 
 } // namespace

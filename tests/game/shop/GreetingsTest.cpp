@@ -5,11 +5,6 @@
 namespace {
 
 struct GreetingsTest : StoreFixture {
-    void openCalendar() {
-        navigator().ShowPopup(PopupName::DailyRewardPopUp);
-        play("wait 1");
-    }
-
     std::string screenAfterAFirstRun() {
         engine::preferences().setString("IsPlayFirstTime", "true");
         play("tap home; wait 2.5");
@@ -26,17 +21,16 @@ TEST_F(GreetingsTest, TheDailyRewardIsOfferedAtTheStartUntilItIsCollected) {
 TEST_F(GreetingsTest, EveryDayOfTheWeekPaysItsReward) {
     const server::Goods week[] = {{500},  {0, 2},       {2500},          {0, 0, 5},
                                   {7500}, {0, 0, 0, 3}, {15'000, 10, 10}};
-    play("signin");
+    play("signin; tap Rewards");
     for (const server::Goods& reward : week) {
-        openCalendar();
+        play("tap Daily; wait 1");
         expectGain("tap Collect; wait 0.5; tap Close; wait 0.5; skip 24", reward);
     }
 }
 
 TEST_F(GreetingsTest, ARefusedDailyClaimCanBeTriedAgain) {
     constexpr std::string_view kClaimPath = "/reward/claim-dailyReward";
-    play("signin");
-    openCalendar();
+    play("signin; tap Rewards; tap Daily; wait 1");
     driver().server().setFault(kClaimPath, server::Fault::Refuse);
     play("tap Collect; wait 0.5; tap OK; wait 0.5");
     EXPECT_FALSE(shows("Come back tomorrow"));
@@ -47,6 +41,7 @@ TEST_F(GreetingsTest, ARefusedDailyClaimCanBeTriedAgain) {
 TEST_F(GreetingsTest, AReferredPlayerIsWelcomedOnceAndOnlyAtTheHub) {
     options.referrer = "WELCOME";
     play("signin");
+    expectHeaderAgrees();
     engine::preferences().setString("IsPlayFirstTime", "true");
     play("tap home; tap shop; wait 2.5");
     EXPECT_EQ(state()["screen"].asText(), "ShopScreen");
@@ -60,6 +55,17 @@ TEST_F(GreetingsTest, AReferredPlayerIsWelcomedOnceAndOnlyAtTheHub) {
 TEST_F(GreetingsTest, NobodyElseIsWelcomed) {
     play("signin");
     EXPECT_EQ(screenAfterAFirstRun(), "HomeScreenScreen");
+}
+
+TEST_F(GreetingsTest, TheWelcomeWaitsForAPopupToClose) {
+    options.referrer = "WELCOME";
+    play("signin");
+    engine::preferences().setString("IsPlayFirstTime", "true");
+    play("tap home");
+    navigator().ShowPopup(PopupName::DailyRewardPopUp);
+    play("wait 3");
+    EXPECT_EQ(state()["screen"].asText(), "HomeScreenScreen");
+    play("tap Close; until screen WelComeBonus_Screen");
 }
 
 } // namespace

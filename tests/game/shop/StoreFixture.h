@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Scripts/Generals/Formatting.h"
+#include "game/Scripts/Generals/Wallet.h"
 #include "server/Server.h"
 #include "tests/game/GameTest.h"
 
@@ -22,16 +23,26 @@ protected:
 
     void expectHeaderAgrees() {
         const server::Goods now = wallet();
+        EXPECT_EQ(Modules::totalBlaster, now.blasters);
         for (const std::int64_t total : {now.coins, now.keys, now.shields})
             EXPECT_TRUE(shows(Modules::FormatString(double(total)))) << total;
     }
 
-    /// Since the last call.
-    int requestsTo(std::string_view path) {
-        int count = 0;
-        const engine::Json requests = play("requests")["requests"];
-        for (size_t i = 0; i < requests.size(); ++i)
-            count += requests[i]["path"].asText().ends_with(path);
-        return count;
+    /// The bodies sent to that path since the last call.
+    std::vector<engine::Json> sentTo(std::string_view path) {
+        const engine::Json answer = play("requests");
+        std::vector<engine::Json> bodies;
+        for (const engine::Json& request : answer["requests"].items())
+            if (request["path"].asText().ends_with(path))
+                bodies.push_back(request["body"]);
+        return bodies;
+    }
+    int requestsTo(std::string_view path) { return int(sentTo(path).size()); }
+
+    bool canPress(std::string_view name) {
+        const engine::Json answer = play("controls");
+        return std::ranges::any_of(answer["controls"].items(), [&](const engine::Json& each) {
+            return each["name"].asText() == name;
+        });
     }
 };

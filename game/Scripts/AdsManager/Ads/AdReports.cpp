@@ -32,7 +32,7 @@ void sendWatchReport() {
 
 void sendScratchReport() {
     const auto onScratchBundleUnlockSuccess = [](const std::string& reply) {
-        if (isAccepted(reply))
+        if (isAccepted(reply) && navigator().currentScreenName == ScreenName::RewardScreen)
             navigator().ChangeScreen(ScreenName::RewardScreen);
     };
     api().AdWatched({"", "false", AdManager::adReward_id, "true"},

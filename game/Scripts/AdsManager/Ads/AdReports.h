@@ -6,7 +6,8 @@
 namespace AdReports {
 
 void sendWatchReport();
-/// Unlocks the scratch-card bundle AdManager::adReward_id, and then shows the reward screen.
+/// Unlocks the scratch-card bundle AdManager::adReward_id, and then reloads the reward screen
+/// if the player is still there.
 void sendScratchReport();
 /// What a revive or the in-run offer gave.
 void sendAdsReward(const Trevanto::AdsIn& reward);

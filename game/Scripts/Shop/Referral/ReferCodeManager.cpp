@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/storage/Storage.h"
+#include "game/UISystem/Popup.h"
 #include "game/UISystem/ViewController.h"
 
 namespace Trevanto {
@@ -10,6 +11,11 @@ namespace {
 constexpr int kMostEmptyRewardsInAList = 2;
 constexpr float kWelcomeDelay = 2;
 constexpr const char* kWelcomedKey = "IsWellComeBonus";
+
+bool isPopupUp() {
+    return ViewController::Instance &&
+           std::ranges::any_of(navigator().popups, [](auto& each) { return each.popup->isActive; });
+}
 
 } // namespace
 
@@ -46,6 +52,8 @@ void ReferCodeManager::ShowWelcomeBonus() {
 
 Routine ReferCodeManager::ShowWelComeBonusScreen() {
     co_await waitSeconds(kWelcomeDelay);
+    // The daily reward greets the same return to the hub, and would cover the page.
+    co_await waitUntil([] { return !isPopupUp(); });
     if (isWelcomeDue_ && isReferCodeEnabled &&
         navigator().currentScreenName == ScreenName::HomeScreenScreen)
         navigator().ChangeScreen(ScreenName::WelComeBonus_Screen);

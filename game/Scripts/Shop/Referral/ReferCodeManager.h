@@ -30,7 +30,7 @@ public:
     /// At a sign-out.
     void forget();
 
-    /// Opens the welcome bonus in a moment, if it is due and the player is still at the hub.
+    /// Opens the welcome bonus in a moment, if it is due and the player is at a clear hub.
     void ShowWelcomeBonus();
     void markWelcomed();
 

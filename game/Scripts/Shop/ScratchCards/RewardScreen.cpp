@@ -9,7 +9,6 @@
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/Scripts/AdsManager/Analytics/AppflyerAnalyticsManager.h"
 #include "game/Scripts/Shop/Rewards/PageParts.h"
-#include "game/Scripts/Shop/Rewards/RewardManager.h"
 #include "game/Scripts/Shop/Rewards/WalletTexts.h"
 #include "game/Scripts/Shop/ScratchCards/ScratchCardBundle.h"
 #include "game/UISystem/AudioManager.h"
@@ -118,6 +117,4 @@ void RewardScreen::refreshAfterClaim() {
 void RewardScreen::AutoLoginApiDataSet() {
     if (isActive)
         navigator().ChangeScreen(ScreenName::RewardScreen);
-    else
-        RewardManager::OnTopbarValueChanged();
 }

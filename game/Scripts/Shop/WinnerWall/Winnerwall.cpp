@@ -9,7 +9,6 @@
 #include "game/Scripts/AdsManager/Analytics/AppflyerAnalyticsManager.h"
 #include "game/Scripts/Shop/GiftCards/GiftCardPrefeb.h"
 #include "game/Scripts/Shop/Rewards/PageParts.h"
-#include "game/Scripts/Shop/Rewards/RewardManager.h"
 #include "game/Scripts/Shop/Rewards/RowTint.h"
 #include "game/Scripts/Shop/Rewards/WalletTexts.h"
 #include "game/Scripts/Shop/WinnerWall/CardSnapshot.h"
@@ -161,11 +160,10 @@ void Winnerwall::pageFailed(const std::string&) {
         showPage(0);
 }
 
+// A player who has left the gift cards meanwhile is not pulled back.
 void Winnerwall::AutoLoginApiDataSet() {
-    if (!isActive)
-        return RewardManager::OnTopbarValueChanged();
-    showWallet(cointxt, keytxt, shieldtxt);
-    GiftCardToggle_BU();
+    if (isActive && !isWinnerWall)
+        GiftCardToggle_BU();
 }
 
 void Winnerwall::countGiftCardAd() {

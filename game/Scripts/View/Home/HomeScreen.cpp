@@ -10,13 +10,13 @@
 #include "game/Scripts/Event/Contests/EventScreen.h"
 #include "game/Scripts/Event/Inbox/NotificationScreen.h"
 #include "game/Scripts/Generals/ClassicPages.h"
-#include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Generals/Match.h"
 #include "game/Scripts/Generals/Options.h"
 #include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MultiPlayer/SocketController.h"
 #include "game/Scripts/Shop/Rewards/RewardManager.h"
+#include "game/Scripts/Shop/Rewards/WalletTexts.h"
 #include "game/Scripts/View/Home/RatingPopup.h"
 #include "game/UISystem/Popup.h"
 
@@ -85,9 +85,7 @@ void HomeScreen::Hide() {
 }
 
 void HomeScreen::SetTopbar() {
-    Coin_Txt->setText(Modules::FormatString(Modules::totalCoin));
-    Keys_Txt->setText(Modules::FormatString(Modules::totalKey));
-    Shield_Txt->setText(Modules::FormatString(Modules::totalShields));
+    showWallet(Coin_Txt, Keys_Txt, Shield_Txt);
 }
 
 void HomeScreen::askForContests() {
