@@ -1,6 +1,7 @@
 #include "engine/audio/Speaker.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MutedConsole.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -30,6 +31,11 @@ Speaker::Context createContext(ALCdevice* device, const ALCint* settings) {
     return context;
 }
 
+Speaker::Context openDefaultContext() {
+    const MutedConsole muted;
+    return createContext(alcOpenDevice(nullptr), kDeviceSettings);
+}
+
 ALCcontext* native(Speaker::Context context) {
     return static_cast<ALCcontext*>(context);
 }
@@ -43,8 +49,7 @@ void applySettings(ALuint source, const Voice& voice) {
 } // namespace
 
 std::unique_ptr<Speaker> Speaker::openDefault() {
-    return std::make_unique<Speaker>(std::async(
-        std::launch::async, [] { return createContext(alcOpenDevice(nullptr), kDeviceSettings); }));
+    return std::make_unique<Speaker>(std::async(std::launch::async, openDefaultContext));
 }
 
 std::unique_ptr<Speaker> Speaker::openLoopback() {

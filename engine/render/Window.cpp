@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/MutedConsole.h"
 #include "engine/render/gl/GlName.h"
 
 #include <GLES3/gl3.h>
@@ -17,10 +18,15 @@ bool isBlind() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+bool connectToDisplay() {
+    const MutedConsole muted;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !isBlind();
+}
+
 } // namespace
 
 Window::Window(const std::string& title, Pixels size) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || isBlind())
+    if (!connectToDisplay())
         fail("there is no display to open a window on");
     open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window_, kSmallestSize.x, kSmallestSize.y);

@@ -14,6 +14,7 @@ inline constexpr Path LogOut = "/user/user-logout";
 inline constexpr Path EditProfile = "/user/edit-profile";
 inline constexpr Path FetchProfile = "/user/profile";
 inline constexpr Path ReferralEarn = "/user/referralEarn";
+inline constexpr Path VerifyEmail = "/user/verify-email";
 inline constexpr Path Register = "/user/register";
 inline constexpr Path DeleteAccount = "/user/delete-account";
 inline constexpr Path TransactionHistory = "/user/purchase/in-app";
@@ -39,8 +40,13 @@ inline constexpr Path EventUnlock = "/event/event-unlock";
 inline constexpr Path EventContinueScore = "/event/event-score-combine";
 inline constexpr Path EventAssuredPrize = "/event/event-assured-prize";
 inline constexpr Path EventClaimPrize = "/event/claim-event-prize";
+inline constexpr Path SaveEventPauseScore = "/game/save-pauseScore";
+inline constexpr Path GetEventScore = "/game/get-pauseScore";
+inline constexpr Path GetEnvironmentListInLeaderBoard = "/event/entire-event-list";
 
 // Rewards and store
+inline constexpr Path GetRewards = "/reward/reward-list";
+inline constexpr Path ClaimReward = "/reward/claim-reward";
 inline constexpr Path ClaimSpinReward = "/reward/claim-spinReward";
 inline constexpr Path GetSpinData = "/reward/spin-reward-list";
 inline constexpr Path GetScratchRewardList = "/reward/scratch-reward-list";

@@ -58,6 +58,7 @@ public:
                      OnReply onFailed);
     void FetchProfile(OnReply onSuccess, OnReply onFailed);
     void ReferralEarn(const ReferCode& request, OnReply onSuccess, OnReply onFailed);
+    void VerifyEmail(const GoogleLogin& request, OnReply onSuccess, OnReply onFailed);
     void GoggleRegister(const LoginData& request, OnReply onSuccess, OnReply onFailed);
     void DeleteAccount(OnReply onSuccess, OnReply onFailed);
     void History(const TransationID& request, OnReply onSuccess, OnReply onFailed);
@@ -82,13 +83,17 @@ public:
     void GetLeaderboardData(const LeaderboardData& request, OnReply onSuccess, OnReply onFailed);
     void EventLeaderboard(const Trevanto::EventLeaderboard& request, OnReply onSuccess,
                           OnReply onFailed);
+    void CallLeaderBoardEventListAPI(const SendEnvironmetInLeaderBoard& request, OnReply onSuccess,
+                                     OnReply onFailed);
     void EventList(const EventListType& request, OnReply onSuccess, OnReply onFailed);
     void EventUnlock(const UnlockEventId& request, OnReply onSuccess, OnReply onFailed);
     void EventContinueScore(const EventContinueData& request, OnReply onSuccess, OnReply onFailed);
+    void StoreEventPauseSocre(const EventPauseScore& request, OnReply onSuccess, OnReply onFailed);
     void GetEventResult(OnReply onSuccess, OnReply onFailed);
     void EventClaimPrize(const EventId& request, OnReply onSuccess, OnReply onFailed);
 
     // Rewards and store
+    void GetRewards(OnReply onSuccess, OnReply onFailed);
     void ClaimSpinReward(const SpinClaimId& request, OnReply onSuccess, OnReply onFailed);
     void GetSpinData(OnReply onSuccess, OnReply onFailed);
     void GetScratchCardList(OnReply onSuccess, OnReply onFailed);

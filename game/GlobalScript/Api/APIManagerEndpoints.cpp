@@ -29,6 +29,10 @@ void APIManager::ReferralEarn(const ReferCode& request, OnReply onSuccess, OnRep
     ApiCoroutine(APIEndPoints::ReferralEarn, toJsonText(request), onSuccess, onFailed);
 }
 
+void APIManager::VerifyEmail(const GoogleLogin& request, OnReply onSuccess, OnReply onFailed) {
+    ApiCoroutine(APIEndPoints::VerifyEmail, toJsonText(request), onSuccess, onFailed);
+}
+
 void APIManager::GoggleRegister(const LoginData& request, OnReply onSuccess, OnReply onFailed) {
     ApiCoroutine(APIEndPoints::Register, toJsonText(request), onSuccess, onFailed);
 }
@@ -103,6 +107,12 @@ void APIManager::EventLeaderboard(const Trevanto::EventLeaderboard& request, OnR
     ApiCoroutine(APIEndPoints::EventLeaderboard, toJsonText(request), onSuccess, onFailed);
 }
 
+void APIManager::CallLeaderBoardEventListAPI(const SendEnvironmetInLeaderBoard& request,
+                                             OnReply onSuccess, OnReply onFailed) {
+    ApiCoroutine(APIEndPoints::GetEnvironmentListInLeaderBoard, toJsonText(request), onSuccess,
+                 onFailed);
+}
+
 void APIManager::EventList(const EventListType& request, OnReply onSuccess, OnReply onFailed) {
     ApiCoroutine(APIEndPoints::EventList, toJsonText(request), onSuccess, onFailed);
 }
@@ -116,6 +126,11 @@ void APIManager::EventContinueScore(const EventContinueData& request, OnReply on
     ApiCoroutine(APIEndPoints::EventContinueScore, toJsonText(request), onSuccess, onFailed);
 }
 
+void APIManager::StoreEventPauseSocre(const EventPauseScore& request, OnReply onSuccess,
+                                      OnReply onFailed) {
+    ApiCoroutine(APIEndPoints::SaveEventPauseScore, toJsonText(request), onSuccess, onFailed);
+}
+
 void APIManager::GetEventResult(OnReply onSuccess, OnReply onFailed) {
     ApiCoroutine(APIEndPoints::EventAssuredPrize, "", onSuccess, onFailed);
 }
@@ -125,6 +140,10 @@ void APIManager::EventClaimPrize(const EventId& request, OnReply onSuccess, OnRe
 }
 
 // Rewards and store
+
+void APIManager::GetRewards(OnReply onSuccess, OnReply onFailed) {
+    APICoroutineGet(APIEndPoints::GetRewards, onSuccess, onFailed);
+}
 
 void APIManager::ClaimSpinReward(const SpinClaimId& request, OnReply onSuccess, OnReply onFailed) {
     ApiCoroutine(APIEndPoints::ClaimSpinReward, toJsonText(request), onSuccess, onFailed);

@@ -47,6 +47,11 @@ struct EditProfileData {
     std::optional<std::string> email, username, number, cashId;
 };
 
+struct GoogleLogin {
+    std::string id;
+};
+RECORD(GoogleLogin, id)
+
 struct IDclass {
     std::string id;
 };
@@ -112,12 +117,22 @@ struct EventId {
 };
 RECORD(EventId, event_id)
 
+struct EventPauseScore {
+    std::string id, eventId, score;
+};
+RECORD(EventPauseScore, id, eventId, score)
+
 struct EventLeaderboard {
     std::string event_id;
     int page = 0;
     int perPage = 0;
 };
 RECORD(EventLeaderboard, event_id, page, perPage)
+
+struct SendEnvironmetInLeaderBoard {
+    std::string environment;
+};
+RECORD(SendEnvironmetInLeaderBoard, environment)
 
 ENUM(LeaderbaordType, weekly, monthly, global)
 

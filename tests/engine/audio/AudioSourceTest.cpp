@@ -80,6 +80,15 @@ struct SpeakerTest : AudioSourceTest {
     Speaker* speaker;
 };
 
+TEST_F(AudioSourceTest, WithoutADeviceNothingIsPrinted) {
+    setenv("ALSOFT_DRIVERS", "alsa", true);
+    setenv("ALSA_CONFIG_PATH", "/dev/null", true);
+    testing::internal::CaptureStderr();
+    Speaker::openDefault().reset();
+    fmt::print(stderr, "the console is back");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "the console is back");
+}
+
 TEST_F(SpeakerTest, TheMixFollowsVolumePitchFocusAndStop) {
     constexpr int kFaint = kLevel / 100;
     source.loop = true;

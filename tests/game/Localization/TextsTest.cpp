@@ -1,3 +1,4 @@
+#include "engine/content/Translations.h"
 #include "engine/ui/Text.h"
 #include "game/Scripts/Generals/Options.h"
 #include "game/Scripts/Localization/AllLanguages.h"
@@ -34,6 +35,20 @@ TEST(Texts, EveryClassicTableIsThereAndFilledIn) {
     EXPECT_EQ(AllLanguages::heroInfoHoverboard[0][0],
               "Tourister 2000\nLength: 75 cm\nWidth: 24 cm\nWeight: 2.0 kg");
     EXPECT_THAT(AllLanguages::heroInfoHero[6][7], HasSubstr("Kiki"));
+}
+
+TEST(Texts, NoTextOfAnyLanguageLacksAGlyph) {
+    TestWorld game;
+    Text& label = *game.spawn(R"(<label size="4000"/>)").get<Text>();
+    const engine::Archive content(engine::installedDataFolder() / "game.pack");
+    for (const char* table : {"classicTexts/all", "strings/all"}) {
+        const auto texts = engine::Translations::fromBytes(content.read(table));
+        for (const auto& [key, row] : texts.rows)
+            for (const std::string& text : row) {
+                label.setText(text);
+                EXPECT_FALSE(label.layout().lacksGlyph) << key << ": " << text;
+            }
+    }
 }
 
 TEST(Texts, ThePackerRefusesUnsoundTexts) {

@@ -5,6 +5,8 @@
 #include "game/GlobalScript/GameData.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/UISystem/Popups/GlobalErrorPopup.h"
+#include "game/UISystem/Screen.h"
+#include "game/UISystem/ViewController.h"
 #include "platform/Settings.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/SocketPeer.h"
@@ -74,6 +76,11 @@ TEST_F(RestClientTest, EachKindOfRequestHasItsBytes) {
 
     api().GetLeaderboardData({LeaderbaordType::monthly}, {}, {});
     EXPECT_THAT(sent(), EndsWith(envelopeOf(R"({"type":"monthly","page":1,"limit":25})")));
+
+    api().StoreEventPauseSocre({"7", "spring", "120"}, {}, {});
+    EXPECT_THAT(sent(),
+                isJsonRequest("POST /game/save-pauseScore",
+                              envelopeOf(R"({"id":"7","eventId":"spring","score":"120"})")));
 
     api().GetSearchList("a&b", {}, {});
     EXPECT_THAT(sent(), isJsonRequest("GET /game/get-userList?search=a%26b", ""));
@@ -153,6 +160,18 @@ TEST_F(RestClientTest, OnlyASoundReplyRefreshesTheWallet) {
     GameData::SetToken(""); // The player logs out before the reply.
     sent();
     EXPECT_EQ(GameData::Token(), "");
+}
+
+TEST_F(RestClientTest, ARefreshOutlivesItsSceneButThePagesCallbackDoesNot) {
+    answerWithPayload(kWallet);
+    play("hold on");
+    refreshWallet({navigator().currentView.get(), [&](const auto&) { called += "page"; }});
+    world().loadScene(kShellScene);
+    play("wait 0.1; hold off");
+    driver().runFrames();
+    EXPECT_EQ(Modules::totalKey, 7);
+    EXPECT_EQ(GameData::Token(), "NEW");
+    EXPECT_EQ(called, "");
 }
 
 TEST_F(RestClientTest, APictureReplacesItsPlaceholderAndIsFetchedOnce) {
