@@ -9,6 +9,7 @@
 #include "game/Scripts/AdsManager/Ads/AdManager.h"
 #include "game/Scripts/AdsManager/Ads/AdReports.h"
 #include "game/Scripts/AdsManager/Analytics/AppflyerAnalyticsManager.h"
+#include "game/Scripts/Event/Settings/SignOut.h"
 #include "game/Scripts/Shop/AdWall/OfferCard.h"
 #include "game/Scripts/Shop/AdWall/WonderBox.h"
 #include "game/Scripts/Shop/Rewards/ClaimPanel.h"
@@ -26,6 +27,8 @@ COMPONENT(AdsChooseScreen, UISystem::Screen) {
 void AdsChooseScreen::onCreate() {
     Instance = this;
     Screen::onCreate();
+    // The cards outlast a visit, and their countdowns would fetch with nobody signed in.
+    onSignedOut.listen(this, &AdsChooseScreen::clearCards);
 }
 
 void AdsChooseScreen::Show() {
