@@ -10,6 +10,7 @@
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/Scripts/AdsManager/Ads/AdManager.h"
 #include "game/Scripts/AdsManager/Analytics/AppflyerAnalyticsManager.h"
+#include "game/Scripts/Event/Settings/SignOut.h"
 #include "game/Scripts/Localization/LocalizationManager.h"
 #include "game/Scripts/Shop/Rewards/PageParts.h"
 
@@ -42,6 +43,7 @@ COMPONENT(SpinWheelPopup, UISystem::Popup) {
 void SpinWheelPopup::onCreate() {
     Popup::onCreate();
     Instance = this;
+    onSignedOut.listen(this, [this] { spinLeftAfterAd = false; });
 }
 
 void SpinWheelPopup::onStart() {
