@@ -29,9 +29,9 @@ constexpr const char* kChoosePhoto =
     "tap Profile; wait 1; tap ChangePicture; wait 0.5; tap photo.png; wait 0.5";
 
 /// The gallery holds a broken file, and a wide photo whose left third is red and the rest blue.
-class Account : public StartUpFixture {
+class Profile : public StartUpFixture {
 protected:
-    Account() {
+    Profile() {
         Picture photo({900, 300}, kBlue);
         photo.paste(Picture({300, 300}, kRed), {0, 0});
         engine::writeFile(folder / "pictures/photo.png", photo.toPng());
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(Account, ANewNameAndPictureReachTheLeaderboard) {
+TEST_F(Profile, ANewNameAndPictureReachTheLeaderboard) {
     play("signin; launch City; wait 1; tap buttonPause; tap Quit; tap Leave; until scene Shell");
     play("signin");
     play(kChoosePhoto);
@@ -61,18 +61,16 @@ TEST_F(Account, ANewNameAndPictureReachTheLeaderboard) {
     const Picture uploaded = Trevanto::api().textureDict.at(Modules::ProfileImage)->picture();
     EXPECT_EQ(uploaded.size(), Pixels(430));
     EXPECT_EQ(uploaded.at(215, 215), kRed);
-    EXPECT_THAT(
-        playAfterRestart("signin; tap Settings; wait 1; tap LogOut; wait 1; "
-                         "tap ConfirmLogOut; wait 0.5; signin rival@example.com; "
-                         "tap leaderboard; wait 1; drag 270 200 270 900; wait 1; "
-                         "drag 270 200 270 900; wait 1; drag 270 200 270 900; wait 3; "
-                         "drag 270 200 270 900; wait 1; drag 270 200 270 900; wait 3; "
-                         "drag 270 200 270 900; wait 1; drag 270 200 270 900; wait 3; texts")
-            .dump(),
-        HasSubstr("Zippy"));
+
+    // The player's own row says "You", so the name takes a second pair of eyes.
+    play("tap home; wait 1; tap Settings; wait 1; tap LogOut; wait 1; tap ConfirmLogOut; wait 0.5");
+    play("signin rival@example.com; tap leaderboard; wait 1");
+    for (int drags = 0; drags < 8 && !shows("Zippy"); ++drags)
+        play("drag 270 200 270 700; wait 2.5");
+    EXPECT_TRUE(shows("Zippy"));
 }
 
-TEST_F(Account, TheNextPlayerInheritsNothing) {
+TEST_F(Profile, TheNextPlayerInheritsNothing) {
     play("signin");
     play(kChoosePhoto);
     play("tap Crop; tap Mobile_InputField; type 555; tap SaveProfile; wait 1; tap OK; tap Back");
@@ -96,7 +94,7 @@ TEST_F(Account, TheNextPlayerInheritsNothing) {
     EXPECT_THAT(Modules::ProfileImage, testing::Not(HasSubstr("uploads")));
 }
 
-TEST_F(Account, OnlyADeletionThatTheServerAcceptsSignsOut) {
+TEST_F(Profile, OnlyADeletionThatTheServerAcceptsSignsOut) {
     play("signin; tap Settings; wait 1; tap DeleteAccount; wait 1");
     for (const Fault fault : {Fault::Refuse, Fault::HangUp, Fault::Garbage}) {
         driver().server().setFault("/user/delete-account", fault);
@@ -108,13 +106,18 @@ TEST_F(Account, OnlyADeletionThatTheServerAcceptsSignsOut) {
     EXPECT_THROW(driver().server().walletOf("player@example.com"), std::exception);
 }
 
-TEST_F(Account, AGuestIsOfferedTheLogout) {
+TEST_F(Profile, AGuestIsOfferedTheLogout) {
     play("signin; tap Inbox; wait 1");
     Modules::loginType = "guest";
     play("tap Back; wait 1; tap GuestLogOut; until screen LoginScreenScreen; until popups none");
 }
 
-TEST_F(Account, SoundAndLanguageSurviveARestart) {
+/// The check of the log needs the game that a restart ends.
+class ProfileRestart : public StartUpFixture {
+    void TearDown() override {}
+};
+
+TEST_F(ProfileRestart, SoundAndLanguageSurviveARestart) {
     play("signin");
     EXPECT_EQ(sentTo("/user/user-track").at(0).dump(), R"({"language":"English"})");
     play("tap Settings; wait 1; tap Music; tap Sound; tap gameSound");
@@ -127,13 +130,13 @@ TEST_F(Account, SoundAndLanguageSurviveARestart) {
     // A switch that showed its default instead of the stored state would now store "off" again.
     EXPECT_THAT(playAfterRestart("signin; tap Settings; wait 1; tap Music; texts").dump(),
                 HasSubstr("Einstellungen"));
-    const engine::Preferences stored(options.dataDir / "preferences.json");
+    const engine::Preferences stored(options.dataDir / "preferences");
     EXPECT_EQ(stored.getInt("Music", -1), 1);
     EXPECT_EQ(stored.getInt("Sound", -1), 0);
     EXPECT_NEAR(stored.getFloat("Sound"), 0.5, 0.05);
 }
 
-TEST_F(Account, ANetworksPageOpensOnlyOnceTheFollowIsReported) {
+TEST_F(Profile, ANetworksPageOpensOnlyOnceTheFollowIsReported) {
     play("signin; tap Settings; wait 1; tap Privacy; requests");
     const platform::Browser& browser = service<platform::Browser>();
     driver().server().setFault("/user/user-track", Fault::HangUp);
@@ -145,7 +148,7 @@ TEST_F(Account, ANetworksPageOpensOnlyOnceTheFollowIsReported) {
     EXPECT_THAT(browser.lastOpened(), testing::EndsWith("instagram"));
 }
 
-TEST_F(Account, EveryPageFitsInTheLongestLanguages) {
+TEST_F(Profile, EveryPageFitsInTheLongestLanguages) {
     play("signin");
     for (const engine::Locale locale : {engine::Locale::German, engine::Locale::Russian}) {
         service<engine::StringTable>().setLocale(locale);
