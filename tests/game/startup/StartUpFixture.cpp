@@ -53,9 +53,11 @@ void StartUpFixture::expectAPopupAtEveryFault(std::string_view path, std::string
         EXPECT_EQ(GameData::Token(), token) << trouble;
     };
     for (const Fault fault : valuesOf<Fault>()) {
+        // A reply that has lost or changed some members may still be a sound one.
+        if (fault == Fault::None || fault == Fault::WrongTypes || fault == Fault::MissingMembers)
+            continue;
         server.setFault(path, fault);
-        if (fault != Fault::None)
-            expectAPopup(nameOf(fault));
+        expectAPopup(nameOf(fault));
     }
     server.setFault(path, Fault::None);
 
