@@ -26,6 +26,7 @@ Json MatchPlayer::enter(std::string_view event, const std::vector<Json::Member>&
         request.set(name, value);
     const Json answer = ask(event, request);
     room = answer["status"].asBool() ? answer["data"]["room"] : room;
+    catchUp(); // The other player is told after the answer.
     return answer;
 }
 

@@ -40,8 +40,10 @@ void Matchmaking::onStart() {
 
 /// A track that cannot be loaded puts the player back on the hub, and the opponent must not wait.
 void Matchmaking::onFrame() {
-    if (hasLink_ && navigator().currentScreenName == ScreenName::HomeScreenScreen)
-        leaveRoom({});
+    if (!hasLink_ || navigator().currentScreenName != ScreenName::HomeScreenScreen)
+        return;
+    leaveRoom({});
+    Modules::isMultiPlayer = false;
 }
 
 void Matchmaking::EnterRoom(const JoinPublicData& data) {

@@ -1,11 +1,16 @@
 #include "engine/content/StringTable.h"
 #include "engine/storage/Storage.h"
+#include "game/GlobalScript/Api/APIManager.h"
 #include "game/Scripts/Event/Contests/EventScreen.h"
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Generals/RunState.h"
 #include "game/Scripts/Generals/Wallet.h"
+#include "platform/Browser.h"
+#include "platform/PushMessaging.h"
+#include "platform/Settings.h"
 #include "tests/game/startup/StartUpFixture.h"
+#include "tests/support/SocketPeer.h"
 
 namespace {
 
@@ -24,6 +29,17 @@ protected:
         play("tap buttonPause; wait 1; tap Quit; wait 1; tap Leave; until scene Shell");
         play(kOpenContests);
     }
+    /// Taps the control while a stand-in answers every request with the payload.
+    void tapAndGet(std::string_view control, const std::string& payload) {
+        const Json envelope =
+            Json::object({{"code", 200}, {"data", Trevanto::APIManager::EncryptAES(payload)}});
+        const SocketPeer standIn([&](auto&) { return SocketPeer::reply(200, envelope.dump()); });
+        service<platform::PushMessaging>().onMessage = {}; // Its polling would hold the line.
+        settings().useServer(standIn.url());
+        play(fmt::format("tap {}; wait 1", control));
+        settings().useServer(driver().server().address());
+    }
+
     server::Goods wallet() { return driver().server().walletOf(kPlayer); }
 };
 
@@ -93,6 +109,52 @@ TEST_F(Contests, TheBonusCountsFromTheWalletAndIsTakenBackWhenRefused) {
     play("tap adBtn; watchad; wait 3");
     EXPECT_EQ(Modules::totalKey, keys + 20);
     EXPECT_TRUE(shows(Modules::FormatString(double(keys + 20))));
+}
+
+TEST_F(Contests, ShowsRepliesThatTheLocalServerNeverGives) {
+    play(kOpenContests);
+    for (const auto& [tab, note] : {std::pair("UpcomingTab", "No new contests"),
+                                    {"FinishedTab", "Hold tight"},
+                                    {"ActiveTab", "Hold your horses"}}) {
+        tapAndGet(tab, "[]");
+        EXPECT_TRUE(shows(note)) << tab;
+    }
+    EXPECT_FALSE(shows("LIVE"));
+
+    const std::string three = R"("leaderboard": [{"username": "Ann", "score": 9000},
+        {"username": "Ben", "score": 8000}, {"username": "Cy", "score": 7000}])";
+    const std::string own = R"({"score": 1234.5, "rank": 40})";
+    const std::string bought = fmt::format(R"([{{"_id": "bought", "environment": "City", {},
+        "utc_end_time": "2100-01-01T00:00:00Z", "user_joined": true, "event_purchased": true,
+        "users_event_data": {}}}])",
+                                           three, own);
+    tapAndGet("ActiveTab", bought);
+    EXPECT_FALSE(shows("From zero"));
+    tapAndGet("leaderboardBtn", fmt::format(R"({{"count": 3, {}}})", three));
+    EXPECT_TRUE(shows("Cy"));
+    EXPECT_FALSE(shows("YOU"));
+    play("tap Close; wait 1");
+    tapAndGet("leaderboardBtn", fmt::format(R"({{"users_rank": {}, {}}})", own, three));
+    EXPECT_TRUE(shows("YOU") && shows("1234.5"));
+
+    play("tap Close; wait 1");
+    tapAndGet("leaderboard", R"({"userFound": false, "leaderboardData": []})");
+    EXPECT_FALSE(shows("You"));
+    tapAndGet("GlobalTab", R"({"userFound": true, "userData": {"rank": 40, "score": 12345},
+        "leaderboardData": [{"_id": "a", "username": "Ann", "score": 90000}]})");
+    EXPECT_TRUE(shows("You") && shows("12.34K"));
+
+    play("tap evnt; wait 1");
+    tapAndGet("ActiveTab", bought);
+    play("tap playBtn; until screen LoadingScreen");
+    EXPECT_EQ(Modules::previousGameScore, 1234);
+}
+
+TEST_F(Contests, TheGuideLeadsOnToTheWebSite) {
+    play(kOpenContests);
+    play("tap Guide; tap ReadMore");
+    EXPECT_EQ(service<platform::Browser>().lastOpened(),
+              settings().web.site + "/trevanto-contest-guide-enter-play-and-win-amazing-prizes/");
 }
 
 TEST_F(Contests, NoFailedRequestLeavesThePlayerBlocked) {

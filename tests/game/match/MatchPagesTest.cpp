@@ -4,6 +4,7 @@
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/MultiPlayer/Race/MultiplayerGameManager.h"
+#include "game/Scripts/View/Environments/Environment.h"
 #include "platform/PushMessaging.h"
 #include "server/Server.h"
 #include "tests/game/GameTest.h"
@@ -20,10 +21,11 @@ constexpr int kUnbeatable = 9'999'999;
 
 /// The real game, as Ada, against a scripted Bob.
 struct MatchPages : GameTest {
-    MatchPages() {
-        engine::writeFile(
-            options.dataDir / "settings.json",
-            R"({"localServer": {"match": {"race": 12}, "matchEnvironment": "City"}})");
+    explicit MatchPages(Environment environment = Environment::City, int raceSeconds = 12) {
+        const Json server = Json::object({{"match", Json::object({{"race", raceSeconds}})},
+                                          {"matchEnvironment", nameOf(environment)}});
+        engine::writeFile(options.dataDir / "settings.json",
+                          Json::object({{"localServer", server}}).dump());
         play("signin ada@example.org; until connected true");
         const Json account = registerBob();
         bob.emplace(driver().server().address(), account["token"].asText(),
@@ -128,6 +130,7 @@ TEST_F(MatchPages, AQuickMatchIsWonOnScoreAndPlayedAgain) {
         "privateChallenge",
         Json::object(
             {{"id", bob->id}, {"noOfPlayers", 2}, {"roomFee", 5000}, {"opp_id", Modules::userID}}));
+    bob->catchUp();
     play("until popups ChallangeInvitation; tap Reject");
     bobHears("challengeStatus");
     play("tap playAgainBu; until screen MatchMaking");
@@ -223,6 +226,12 @@ TEST_F(MatchPages, LeavingCancelsTheLoadAndAMissingLinkTheMatch) {
     runUntil("the refund", [&] { return gain() == 0; });
 }
 
+TEST_F(MatchPages, AnInvitationCannotTurnALoadingRunIntoAMatch) {
+    play("tap tapToPlayBtn; until screen LoadingScreen");
+    bob->challenge(Modules::userID);
+    EXPECT_EQ(play("wait 0.5; state")["popups"].size(), 0u);
+}
+
 TEST_F(MatchPages, NoLostConnectionOrOpponentLeavesThePlayerStuck) {
     play("tap Versus; tap QuickMatch; wait 1; hold on; tap Join; wait 16");
     EXPECT_TRUE(shows("The match server did not answer."));
@@ -241,5 +250,28 @@ TEST_F(MatchPages, NoLostConnectionOrOpponentLeavesThePlayerStuck) {
     EXPECT_EQ(bobHears("gameCompleted")["data"]["rank"][1]["rank"].asInt(), 1);
     EXPECT_EQ(gain(), -kFee);
 }
+
+/// A match has a track of its own, on which every obstacle shows.
+struct MatchTrackLong : testing::WithParamInterface<Environment>, MatchPages {
+    static constexpr int kSeconds = 60, kLeg = 5; ///< Bob answers the heartbeat after each leg.
+
+    MatchTrackLong() : MatchPages(GetParam(), kSeconds + 2) {}
+};
+
+TEST_P(MatchTrackLong, CanBeRunToTheEnd) {
+    joinQuickMatch();
+    bob->join();
+    startCountdown();
+    play("until status play");
+    for (int second = 0; second < kSeconds; second += kLeg) {
+        play(fmt::format("autoplay {}", kLeg));
+        bob->catchUp();
+    }
+    awaitText("You win!");
+    EXPECT_EQ(gain(), kWinnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MatchTrackLong, testing::ValuesIn(engine::valuesOf<Environment>()),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 } // namespace

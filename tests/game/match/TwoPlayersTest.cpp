@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <future>
 
 using namespace engine;
@@ -55,8 +56,13 @@ private:
 /// Two games and one server, each a process, in real time.
 struct TwoPlayersLong : testing::Test {
     void start(std::vector<std::string> timing) {
-        serverCommand = {ChildProcess::built("trevanto-server"), "--data-dir", folder / "server",
-                         "--pairing-seconds=0.5", "--match-environment=City"};
+        serverCommand = {ChildProcess::built("trevanto-server"),
+                         "--data-dir",
+                         folder / "server",
+                         "--pairing-seconds=0.5",
+                         "--challenge-seconds=600",
+                         "--loading-seconds=600",
+                         "--match-environment=City"};
         serverCommand.insert(serverCommand.end(), timing.begin(), timing.end());
         const std::string address = startServer();
         ada.emplace(address, folder / "ada");
@@ -75,9 +81,18 @@ struct TwoPlayersLong : testing::Test {
         return greeting.substr(greeting.find("http"));
     }
 
+    /// Whoever finishes first goes on running frames, or would miss the server's heartbeat.
     void both(const std::string& adaDoes, const std::string& bobDoes) {
-        auto bobsTurn = std::async(std::launch::async, [&] { bob->play(bobDoes); });
-        ada->play(adaDoes);
+        std::atomic<int> busy = 2;
+        const auto takeTurn = [&](Player* player, const std::string& commands) {
+            auto turn = std::async(std::launch::deferred, [&] { player->play(commands); });
+            turn.wait(); // A failure is thrown only by get(), so the other player is let go.
+            for (--busy; busy > 0;)
+                player->play("wait 0.1");
+            turn.get();
+        };
+        auto bobsTurn = std::async(std::launch::async, takeTurn, &*bob, bobDoes);
+        takeTurn(&*ada, adaDoes);
         bobsTurn.get();
     }
     void both(const std::string& commands) { both(commands, commands); }
@@ -104,7 +119,7 @@ struct TwoPlayersLong : testing::Test {
 };
 
 TEST_F(TwoPlayersLong, SeeEachOtherScoreUntilOneLeavesAndThenIsKilled) {
-    start({"--race-seconds=600"});
+    start({"--race-seconds=600", "--search-seconds=600"});
     both(quickMatch + ";" + track +
          "; until status play 120; wait 2; until opponentHasScored true 120");
     both("read You win!", "tap ExitMatch; tap Leave; read You lost");
@@ -134,12 +149,13 @@ TEST_F(TwoPlayersLong, FriendsDrawAndTheirRematchIsCutShortByTheServersDeath) {
     const std::string draw = track + "; tap ExitMatch; read Draw!";
     both(challenge + ";" + draw, "read HAS CHALLENGED; tap Accept;" + draw);
 
-    // Bob's game stands still before the track, so the race cannot begin.
+    // Bob's game hears nothing once it has accepted, so the race cannot begin.
     both("tap rematchBu; until scene Shell;" + track,
-         "read HAS CHALLENGED; tap Accept; until screen MatchMaking");
+         "read HAS CHALLENGED; tap Accept;" + hub + "; hold on");
     server.reset();
     startServer();
-    both("until popups MPGameAbort; tap AbortHome;" + hub, "read was lost; tap NoMatchHome;" + hub);
+    both("until popups MPGameAbort; tap AbortHome;" + hub,
+         "hold off; read was lost; tap NoMatchHome;" + hub);
     expectGain(*ada, 0);
     expectGain(*bob, 0);
 }

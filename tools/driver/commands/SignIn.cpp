@@ -1,3 +1,4 @@
+#include "engine/scene/Network.h"
 #include "game/UISystem/ViewController.h"
 #include "tools/driver/Command.h"
 
@@ -16,6 +17,8 @@ bool isOn(ScreenName screen) {
 void leave(Driver& driver, ScreenName screen) {
     if (!driver.runUntil([&] { return !isOn(screen); }, kPatience))
         throw engine::Error("the game stays on {}", nameOf(screen));
+    if (driver.isInRealTime()) // Frames do not wait for that server, which may be slow.
+        driver.runUntil([] { return engine::network().pendingCount() == 0; }, kPatience);
     driver.runSeconds(kSettleSeconds);
 }
 

@@ -22,8 +22,9 @@ COMPONENT(ChallangeNotification, MatchRequestPopup) {
 
 void ChallangeNotification::ShowWhenPossible() {
     const ScreenName screen = navigator().currentScreenName;
-    Modules::isChalangenotification =
-        Modules::isPlaying || screen == ScreenName::None || screen == ScreenName::SplashScreen;
+    Modules::isChalangenotification = Modules::isPlaying || screen == ScreenName::None ||
+                                      screen == ScreenName::SplashScreen ||
+                                      screen == ScreenName::LoadingScreen;
     if (Modules::isChalangenotification)
         return;
     instance->SetMessage(SocketController::room().inviteData);

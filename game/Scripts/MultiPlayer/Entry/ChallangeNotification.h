@@ -12,7 +12,8 @@ public:
 
     Ref<Text> notificationMSG;
 
-    /// Shows the stored invitation, or leaves it for the hub while a run or the splash is on.
+    /// Shows the stored invitation, or leaves it for the hub while a run, its loading or the
+    /// splash is on.
     static void ShowWhenPossible();
 
     void onCreate() override;

@@ -48,11 +48,13 @@ bool MatchRequestPopup::takeAnswer(const JoinPublicResponse& response) {
     stop(patience_);
     endWaiting();
     ClosePopup();
-    if (response.status == 0)
+    if (response.status == 0) {
+        Modules::isMultiPlayer = false; // Or the hub would go on ignoring the back key.
         showRefusal(response.message);
-    else
-        Matchmaking::instance->EnterRoom(response.data);
-    return response.status != 0;
+        return false;
+    }
+    Matchmaking::instance->EnterRoom(response.data);
+    return true;
 }
 
 void MatchRequestPopup::keepStake(int roomFee, int winAmount, int noOfPlayers) {
