@@ -10,6 +10,7 @@
 #include "game/Scripts/Event/News/WebViewManager.h"
 #include "game/Scripts/Event/Profile/EditProfileScreen.h"
 #include "game/Scripts/Generals/Save.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/UISystem/AudioManager.h"
 #include "platform/Browser.h"
 #include "platform/Settings.h"
@@ -21,6 +22,12 @@ constexpr std::string_view kSoundSwitch = "Sound";
 
 AudioManager& audio() {
     return *AudioManager::Instance();
+}
+
+/// The run scene has music of its own, on its camera, unless the run began with the music off.
+Ref<AudioSource> sceneMusic() {
+    return CameraController::instance ? CameraController::instance->object().get<AudioSource>()
+                                      : audio().backgroundAudio;
 }
 
 void storeSwitch(std::string_view key, bool isOn) {
@@ -53,11 +60,8 @@ void SettingScreen::Show() {
 }
 
 void SettingScreen::MusicOnOff() {
-    // The run scene has music of its own, over which the menus' tune must not start.
-    if (Music->isOn && world().sceneName() != kRunScene)
-        audio().backgroundAudio->play();
-    else
-        audio().backgroundAudio->stop();
+    if (const Ref<AudioSource> music = sceneMusic())
+        Music->isOn ? music->play() : music->stop();
     storeSwitch(kMusicSwitch, Music->isOn);
 }
 
@@ -68,6 +72,8 @@ void SettingScreen::SoundOnOff() {
 
 void SettingScreen::BackGroundGameSound() {
     audio().backgroundAudio->volume = backGroundSound->value;
+    if (const Ref<AudioSource> music = sceneMusic())
+        music->volume = backGroundSound->value;
     Modules::SaveMusicData(backGroundSound->value);
 }
 
