@@ -8,7 +8,9 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestWorld.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 using namespace engine;
 
@@ -34,13 +36,19 @@ struct OpenWindow : VirtualDisplay {
 };
 
 struct WindowTest : OpenWindow, RunFixture {
-    /// Works the real mouse and keyboard, and gives the game a moment.
+    /// Works the real mouse and keyboard, and gives the game a moment. The X server hands the
+    /// events over some time after xdotool returns, so the window is read a few times.
     void act(const std::string& commands) {
         const std::string line = "xdotool search --name Trevanto windowfocus --sync " + commands;
         ASSERT_EQ(std::system(line.c_str()), 0) << line;
-        desktop::pumpEvents(window);
+        for (int read = 0; read < kReads; ++read) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            desktop::pumpEvents(window);
+        }
         driver().runFrames(2);
     }
+
+    static constexpr int kReads = 5;
 
     /// To a place on the display.
     void moveMouse(Vec2 place) {
