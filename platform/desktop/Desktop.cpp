@@ -9,6 +9,7 @@
 #include "platform/desktop/notices/LocalAnalytics.h"
 #include "platform/desktop/notices/LocalNotifications.h"
 #include "platform/desktop/notices/ShareSheet.h"
+#include "platform/desktop/rooms/RelayRooms.h"
 #include "platform/desktop/signin/LocalSignIn.h"
 
 namespace desktop {
@@ -24,6 +25,7 @@ void provideServices(const Setup& setup) {
     engine::world().provide<platform::PushMessaging>(std::make_shared<LocalPush>());
     engine::world().provide<platform::Gallery>(std::make_shared<LocalGallery>());
     engine::world().provide<platform::WebViews>(std::make_shared<BrowserWebViews>());
+    engine::world().provide<platform::Rooms>(std::make_shared<RelayRooms>());
 }
 
 } // namespace desktop

@@ -1,0 +1,124 @@
+#include "engine/core/Cipher.h"
+#include "tests/server/ServerTest.h"
+#include "tests/support/SocketProbe.h"
+
+namespace server::test {
+namespace {
+
+/// A player of the room relay, who knows no account.
+struct RoomPlayer : SocketProbe {
+    RoomPlayer(const std::string& address, const std::string& version = "v1.0")
+        : SocketProbe(
+              address, "",
+              {"rooms", "joined", "room", "playerLeft", "left", "call", "spawned", "stream"},
+              {.path = "/rooms/"}) {
+        take("connect");
+        EXPECT_TRUE(isGranted(ask("hello", Json::object({{"version", version}}))));
+        lobby = take("rooms");
+    }
+
+    static bool isGranted(const Json& answer) { return answer["status"].asInt() == 1; }
+
+    bool create(const std::string& name) {
+        return isGranted(ask("create", Json::object({{"name", name}, {"max", 2}})));
+    }
+    bool join(const std::string& name) {
+        return isGranted(ask("join", Json::object({{"name", name}})));
+    }
+    bool call(const std::string& method, const std::string& target, const std::string& bytes = "") {
+        const Json call = Json::object(
+            {{"method", method}, {"target", target}, {"data", engine::toBase64(bytes)}});
+        return isGranted(ask("call", call));
+    }
+    /// The method and the bytes of the next call that reaches this player.
+    std::pair<std::string, std::string> heardCall() {
+        const Json call = take("call");
+        return {call["method"].asText(), engine::fromBase64(call["data"].asText())};
+    }
+
+    Json lobby;
+};
+
+struct RoomRelayTest : ServerTest {
+    RoomPlayer ada{server->address()}, bob{server->address()};
+};
+
+TEST_F(RoomRelayTest, ANamedRoomTakesTwoAndPassesCallsAndStreamsInOrder) {
+    ASSERT_TRUE(ada.create("Den"));
+    EXPECT_TRUE(ada.take("joined")["master"].asBool());
+    EXPECT_EQ(bob.take("rooms")[0]["name"].asText(), "Den");
+    EXPECT_FALSE(bob.create("Den"));
+    ASSERT_TRUE(bob.join("Den"));
+    const Json joined = bob.take("joined");
+    EXPECT_FALSE(joined["master"].asBool());
+    EXPECT_EQ(joined["room"]["players"].asInt(), 2);
+    EXPECT_EQ(ada.take("room")["room"]["players"].asInt(), 2);
+
+    for (const char* name : {"SendSyncServer", "SendStartGame"})
+        EXPECT_TRUE(bob.call(name, "master", name));
+    const auto [method, bytes] = ada.heardCall();
+    EXPECT_EQ(method + " " + bytes, "SendSyncServer SendSyncServer");
+    EXPECT_EQ(ada.heardCall().first, "SendStartGame");
+    EXPECT_TRUE(ada.call("SendStartGame", "all"));
+    EXPECT_EQ(ada.heardCall().first, "SendStartGame");
+    EXPECT_EQ(bob.heardCall().first, "SendStartGame");
+    EXPECT_FALSE(bob.hasHeard("call"));
+
+    EXPECT_TRUE(RoomPlayer::isGranted(ada.ask("spawn", Json::object({{"name", "PreSyncServer"}}))));
+    EXPECT_EQ(bob.take("spawned")["name"].asText(), "PreSyncServer");
+    const Json frame =
+        Json::object({{"name", "PreSyncServer"}, {"data", engine::toBase64("\xff\xd8")}});
+    EXPECT_TRUE(RoomPlayer::isGranted(ada.ask("stream", frame)));
+    EXPECT_EQ(bob.take("stream")["data"], frame["data"]);
+    EXPECT_FALSE(ada.hasHeard("stream"));
+}
+
+TEST_F(RoomRelayTest, TwoWhoSearchAtOnceMeetAndTheOneWhoStaysBecomesMaster) {
+    EXPECT_FALSE(RoomPlayer::isGranted(ada.ask("joinRandom", Json::object())));
+    EXPECT_FALSE(RoomPlayer::isGranted(bob.ask("joinRandom", Json::object())));
+    ASSERT_TRUE(ada.create(""));
+    ASSERT_TRUE(bob.create(""));
+    EXPECT_TRUE(ada.take("joined")["created"].asBool());
+    const Json met = bob.take("joined");
+    EXPECT_FALSE(met["created"].asBool());
+    EXPECT_EQ(met["room"]["players"].asInt(), 2);
+
+    ada.client.close();
+    const Json left = bob.take("playerLeft");
+    EXPECT_TRUE(left["master"].asBool());
+    EXPECT_EQ(left["room"]["players"].asInt(), 1);
+    EXPECT_TRUE(RoomPlayer::isGranted(bob.ask("leave", Json::object())));
+    bob.take("left");
+    RoomPlayer carol(server->address());
+    EXPECT_EQ(carol.lobby.size(), 0u);
+}
+
+TEST_F(RoomRelayTest, AClosedRoomOrAnotherVersionKeepsPlayersOut) {
+    ASSERT_TRUE(ada.create("Den"));
+    ASSERT_TRUE(bob.join("Den"));
+    EXPECT_FALSE(RoomPlayer::isGranted(bob.ask("close", Json::object())));
+    EXPECT_TRUE(RoomPlayer::isGranted(ada.ask("close", Json::object())));
+    EXPECT_TRUE(RoomPlayer::isGranted(bob.ask("leave", Json::object())));
+    EXPECT_FALSE(bob.join("Den"));
+    EXPECT_FALSE(RoomPlayer::isGranted(bob.ask("joinRandom", Json::object())));
+
+    RoomPlayer older(server->address(), "v0.9");
+    EXPECT_EQ(older.lobby.size(), 0u);
+    EXPECT_FALSE(older.join("Den"));
+    EXPECT_TRUE(older.create("Den"));
+}
+
+TEST_F(RoomRelayTest, RefusesWhatIsMalformedOrOutOfPlace) {
+    EXPECT_FALSE(ada.call("SendStartGame", "all"));
+    ASSERT_TRUE(ada.create("Den"));
+    EXPECT_FALSE(ada.create("Other"));
+    EXPECT_FALSE(ada.call("SendStartGame", "everyone"));
+    EXPECT_FALSE(ada.call(std::string(65, 'x'), "all"));
+    EXPECT_FALSE(RoomPlayer::isGranted(ada.ask("call", Json::object({{"method", 1}}))));
+    EXPECT_FALSE(RoomPlayer::isGranted(ada.ask("kick", Json::object())));
+    EXPECT_FALSE(bob.create(std::string(65, 'x')));
+    EXPECT_TRUE(RoomPlayer::isGranted(ada.ask("ping", Json::object())));
+}
+
+} // namespace
+} // namespace server::test
