@@ -1,5 +1,6 @@
 #include "game/Scripts/OtherPage/ScoreServer.h"
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Network.h"
 #include "game/Scripts/AdsManager/Country/GetCountryPlayer.h"
 #include "game/Scripts/Generals/Classic.h"
@@ -31,6 +32,11 @@ void post(const std::string& link, std::vector<FormField> fields,
     engine::HttpRequest request{.url = link, .method = "POST"};
     request.setUrlEncodedForm(fields);
     engine::network().send(std::move(request), std::move(onReply));
+}
+
+/// A row needs a name, a picture and a whole number for its score.
+bool isReadable(const std::vector<std::string>& fields) {
+    return fields.size() >= 3 && engine::parseNumber<std::int64_t>(engine::trim(fields[2]));
 }
 
 const std::string& linkOf(List list) {
@@ -88,8 +94,8 @@ std::vector<Row> parseRows(std::string_view text) {
         std::vector<std::string> fields;
         for (const auto field : std::views::split(line, ';'))
             fields.emplace_back(field.begin(), field.end());
-        if (fields.size() >= 3 && rows.size() < kListLength)
-            rows.push_back({fields[0], fields[1], fields[2]});
+        if (isReadable(fields) && rows.size() < kListLength)
+            rows.push_back({fields[0], fields[1], std::string(engine::trim(fields[2]))});
     }
     return rows;
 }

@@ -22,7 +22,7 @@ void fetch(List list, Callback<const std::vector<Row>&> onRows);
 /// Asks for a mission or a challenge. A request that fails gives an empty text.
 void fetchOffer(const std::string& link, Callback<const std::string&> onOffer);
 
-/// Lines with fewer than three fields are left out.
+/// Lines with fewer than three fields, or whose score is not a whole number, are left out.
 std::vector<Row> parseRows(std::string_view text);
 
 } // namespace ScoreServer

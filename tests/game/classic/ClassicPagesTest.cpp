@@ -7,6 +7,7 @@
 #include "game/Scripts/MainGame/Hero/SkisController.h"
 #include "game/Scripts/MainGame/Hud/PanelShowUseItem.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
+#include "game/Scripts/OtherPage/ScoreServer.h"
 #include "platform/Browser.h"
 #include "tests/game/classic/ClassicTest.h"
 
@@ -112,6 +113,12 @@ TEST_F(ClassicPagesTest, AFreeGiftWaitsAgainOnceItHasBeenAskedFor) {
     EXPECT_TRUE(shows("Please wait!"));
     play("wait 3.1");
     EXPECT_TRUE(shows("Click view"));
+}
+
+TEST(ScoreServerRows, ALineWithoutAWholeScoreIsLeftOut) {
+    const auto rows = ScoreServer::parseRows("Ada;Null;12\nBob;Null\nCy;Null;many\n;;\nDi;x;7 \n");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::tuple(rows[0].name, rows[1].name, rows[1].score), std::tuple("Ada", "Di", "7"));
 }
 
 TEST_F(ClassicPagesTest, TheRivalsAreThoseWhoAreNotBehind) {

@@ -27,7 +27,7 @@ void LoadListEnemy::PostScoreWorld() {
 
 void LoadListEnemy::keepRivals(const std::vector<ScoreServer::Row>& rows) {
     for (const ScoreServer::Row& row : rows) {
-        const auto score = engine::parseNumber<int>(engine::trim(row.score));
+        const auto score = engine::parseNumber<int>(row.score);
         if (!score || *score < totalScore)
             continue;
         fbNameEnemy.push_back(row.name);
