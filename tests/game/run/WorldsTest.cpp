@@ -2,6 +2,7 @@
 
 #include "engine/render/Sky.h"
 #include "game/Scripts/MainGame/Effects/RotateSkyBox.h"
+#include "game/Scripts/MainGame/Items/ItemInformation.h"
 #include "game/Scripts/MainGame/Setup/CreatePoolTerrains.h"
 #include "tests/game/run/RunFixture.h"
 
@@ -14,9 +15,11 @@ protected:
         play("until status play");
     }
 
+    static const std::vector<ListUseTerrain>& listUseTerrain() {
+        return Modules::poolTerrains->get<CreatePoolTerrains>()->listUseTerrain;
+    }
     static const TerrainInformation& chunkAt(size_t position) {
-        const auto& sets = Modules::poolTerrains->get<CreatePoolTerrains>()->listUseTerrain;
-        return *sets[0].listTerrain.at(position)->get<TerrainInformation>();
+        return *listUseTerrain()[0].listTerrain.at(position)->get<TerrainInformation>();
     }
 };
 
@@ -53,5 +56,21 @@ TEST_F(WorldsTest, ADreamsDoorStandsFromAfarAndChangesTheSky) {
         play("autoplay 0.1");
     EXPECT_EQ(RotateSkyBox::instance->DreamSky->material, nextSky);
 }
+
+struct EveryWorld : WorldsTest, testing::WithParamInterface<Environment> {};
+
+/// Where none lie, no mission or challenge can be completed.
+TEST_P(EveryWorld, ItsRoadHoldsMissionItemsAndLetters) {
+    enter(GetParam());
+    std::map<TypeItems, int> pickups;
+    for (const Ref<Object>& chunk : listUseTerrain()[0].listTerrain)
+        for (const Ref<ItemInformation>& item : chunk->getAllBelow<ItemInformation>())
+            ++pickups[item->typeItem];
+    EXPECT_GE(pickups[TypeItems::missions], 3);
+    EXPECT_GE(pickups[TypeItems::challenge], 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryWorld, testing::ValuesIn(engine::valuesOf<Environment>()),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
 
 } // namespace
