@@ -1,6 +1,7 @@
 #include "game/Scripts/OtherPage/Boxes/CooldownBox.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Scripts/AdsManager/Classic/ADSController.h"
@@ -11,7 +12,7 @@
 #include "game/Scripts/Generals/Sounds.h"
 
 COMPONENT(CooldownBox, Component) {
-    REQUIRED(runProgress, textStatus);
+    REQUIRED(runProgress, textStatus, buttonViewAds);
     FIELDS(stampKey, rewardKind, secondsCooldown);
     HANDLERS(ButtonViewAdsClick, ButtonCloseClick);
 }
@@ -26,6 +27,7 @@ void CooldownBox::UpdateTime() {
     const std::chrono::duration<float> elapsed =
         Time::localNow() - Modules::LoadOldDateTime(stampKey);
     allowClick = elapsed.count() >= secondsCooldown;
+    buttonViewAds->interactable = allowClick;
     showTitle(textStatus, allowClick ? AllLanguages::menuClickView : AllLanguages::menuPleaseWait);
     runProgress->value = std::clamp(elapsed.count() / secondsCooldown, 0.f, 1.f);
 }

@@ -11,6 +11,7 @@ public:
     float secondsCooldown = 15;
     Ref<Slider> runProgress;
     Ref<Text> textStatus;
+    Ref<Button> buttonViewAds; ///< Pressable only once the bar is full.
 
     void ShowMessageBox();
 
