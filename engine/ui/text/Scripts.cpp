@@ -12,6 +12,7 @@ struct Range {
 };
 
 constexpr Range kIdeographs[] = {{0x3400, 0x9fff}};
+constexpr Range kHangul[] = {{0x1100, 0x11ff}, {0x3130, 0x318f}, {0xac00, 0xd7a3}};
 constexpr Range kFlagHalves[] = {{0x1f1e6, 0x1f1ff}};
 constexpr Range kInvisible[] = {{0, 0x1f},        {0x200b, 0x200f}, {0x2028, 0x202e},
                                 {0x2060, 0x2069}, {0xfe00, 0xfe0f}, {0xe0000, 0xe007f}};
@@ -33,6 +34,10 @@ bool isIn(std::span<const Range> ranges, char32_t letter) {
 
 bool isIdeograph(char32_t letter) {
     return isIn(kIdeographs, letter);
+}
+
+bool isHangul(char32_t letter) {
+    return isIn(kHangul, letter);
 }
 
 bool isHalfOfFlag(char32_t letter) {

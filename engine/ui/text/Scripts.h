@@ -9,6 +9,8 @@ namespace engine {
 inline constexpr char32_t kEmojiSelector = 0xfe0f;
 
 bool isIdeograph(char32_t letter);
+/// Korean letters, between which a line breaks only where there is a space.
+bool isHangul(char32_t letter);
 bool isHalfOfFlag(char32_t letter);
 /// Line breaks, joiners, selectors and marks of direction.
 bool isInvisible(char32_t letter);

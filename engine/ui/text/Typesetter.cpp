@@ -71,6 +71,10 @@ void Typesetter::findBreaks() {
     std::ranges::replace_if(breakerText_, isHalfOfFlag, 'A');
     breaks_.resize(breakerText_.size());
     set_linebreaks_utf32(breakerText_.data(), breakerText_.size(), nullptr, breaks_.data());
+    // Korean is set word by word: a syllable left alone on a line reads as a word of its own.
+    for (size_t i = 0; i + 1 < breakerText_.size(); ++i)
+        if (isHangul(breakerText_[i]) && isHangul(breakerText_[i + 1]))
+            breaks_[i] = LINEBREAK_NOBREAK;
 }
 
 float Typesetter::largestSize(const TextFormat& format) {

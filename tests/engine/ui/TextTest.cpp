@@ -44,6 +44,15 @@ TEST_F(Texts, LinesBreakBetweenWordsAndShrinkRatherThanBeCutOff) {
     EXPECT_TRUE(set(std::string(400, 'W'), {200, 40}).overflows);
 }
 
+TEST_F(Texts, KoreanBreaksBetweenWordsOnly) {
+    const auto& glyphs = set("친구에게 공유하고", {240, 200}).glyphs;
+    const auto heightOf = [&](size_t letter) {
+        return std::ranges::find(glyphs, letter, &TextLayout::Glyph::letter)->pen.y;
+    };
+    EXPECT_LT(heightOf(5), heightOf(0)); // The second word starts the second line whole.
+    EXPECT_EQ(heightOf(8), heightOf(5));
+}
+
 TEST_F(Texts, ArabicJoinsAndRunsRightToLeftAroundItsDigits) {
     std::vector<size_t> order;
     for (const TextLayout::Glyph& glyph : set("لم 25 مع").glyphs)
