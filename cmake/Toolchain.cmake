@@ -22,7 +22,8 @@ include_directories(${PROJECT_SOURCE_DIR})
 
 if(TREVANTO_SANITIZE)
   set(CMAKE_CXX_FLAGS_RELEASE "-O1 -gline-tables-only -fno-omit-frame-pointer")
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+  # Coverage for the fuzz targets, which the sanitizers' runtime takes when no fuzzer runs.
+  add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 else()

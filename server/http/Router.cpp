@@ -8,6 +8,8 @@
 #include <Poco/Net/HTTPServerResponse.h>
 #include <Poco/Net/StreamSocket.h>
 
+#include <ranges>
+
 namespace server {
 namespace {
 
@@ -159,6 +161,11 @@ Reply Router::answer(RawRequest& raw, Fault fault) try {
 } catch (const std::exception& error) {
     engine::Log::error("The server failed on {}: {}", Request::pathOf(raw), error.what());
     return Reply::failure(services_.cipher, kServerError, "Internal server error");
+}
+
+std::vector<std::string> Router::routes() const {
+    const auto keys = std::views::keys(routes_);
+    return {keys.begin(), keys.end()};
 }
 
 Reply Router::dispatch(const Request& request) {

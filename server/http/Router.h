@@ -31,11 +31,15 @@ public:
     void setFault(std::string_view path, Fault fault);
 
     void serve(RawRequest& request, RawResponse& response);
+    /// Runs the handler of a request that has been read, as one transaction. What the handler
+    /// throws, a Refusal above all, reaches the caller.
+    Reply dispatch(const Request& request);
+    /// Each route of the game API and of plain requests, as "METHOD /path".
+    std::vector<std::string> routes() const;
 
 private:
     Fault faultOf(const std::string& path);
     Reply answer(RawRequest& raw, Fault fault);
-    Reply dispatch(const Request& request);
 
     Services& services_;
     std::map<std::string, PlainHandler> routes_; ///< By "METHOD /path".
