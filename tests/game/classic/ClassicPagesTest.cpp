@@ -54,7 +54,9 @@ TEST_F(ClassicPagesTest, UpgradesDoubleInPriceAndLengthenThePowerUp) {
     EXPECT_EQ(totalCoin, coins - (500 + 1000 + 2000 + 4000 + 8000));
 
     play("tap Play; until status play");
-    runHero().RunFunctionItem(TypeItems::magnet, 0, false);
+    for (int second = 0; second < 300 && !PanelShowUseItem::of(TypeItems::magnet); ++second)
+        play("autoplay 1"); // Until the road brings a magnet.
+    ASSERT_TRUE(PanelShowUseItem::of(TypeItems::magnet));
     EXPECT_EQ(PanelShowUseItem::of(TypeItems::magnet)->totalTime, 40 * Time::kStepsPerSecond);
 }
 
