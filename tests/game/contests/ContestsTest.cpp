@@ -130,6 +130,9 @@ TEST_F(Contests, ShowsRepliesThatTheLocalServerNeverGives) {
                                            three, own);
     tapAndGet("ActiveTab", bought);
     EXPECT_FALSE(shows("From zero"));
+    tapAndGet("leaderboardBtn", R"({"count": 0, "leaderboard": []})");
+    EXPECT_TRUE(shows("Nobody has run yet"));
+    play("tap Close; wait 1");
     tapAndGet("leaderboardBtn", fmt::format(R"({{"count": 3, {}}})", three));
     EXPECT_TRUE(shows("Cy"));
     EXPECT_FALSE(shows("YOU"));

@@ -21,7 +21,7 @@ constexpr float kQuickestRow = 0.2f, kSlowestRow = 0.4f;
 
 COMPONENT(EventLeaderboardPopup, Component) {
     REQUIRED(leaderboardEventName, places, leaderboardContent, leaderboardPrefab, myuserBoxSprite,
-             myUserTab, waiting);
+             myUserTab, waiting, emptyNote);
 }
 
 void EventLeaderboardPopup::open(const CommonEventData& contest) {
@@ -31,6 +31,7 @@ void EventLeaderboardPopup::open(const CommonEventData& contest) {
     clearRows(*leaderboardContent);
     showPlaces(places, {});
     myUserTab->object().setActive(false);
+    emptyNote->setActive(false);
     waiting->setActive(true);
 
     const auto onAnswer = [this, opening = ++opening_](const std::string& reply) {
@@ -46,6 +47,7 @@ void EventLeaderboardPopup::EventLeaderboardSuccess(const std::string& reply) {
     if (!board)
         return onFailed(reply);
     waiting->setActive(false);
+    emptyNote->setActive(board->leaderboard.empty());
     showPlaces(places, board->leaderboard);
     for (size_t i = places.size(); i < board->leaderboard.size(); ++i)
         addRow(board->leaderboard[i], i + 1);

@@ -14,6 +14,7 @@ public:
     Asset<Sprite> myuserBoxSprite;
     Ref<EventLeadUserData> myUserTab; ///< For a player who has a rank beyond the list.
     Ref<Object> waiting;
+    Ref<Object> emptyNote; ///< For a contest that nobody has run yet.
 
     void open(const CommonEventData& contest);
 
