@@ -72,6 +72,16 @@ INSTANTIATE_TEST_SUITE_P(Meetings, ObstacleTest,
                              {"pit", "", false},
                          }));
 
+TEST_F(HeroMovesTest, APowerUpThatEndsInASlideLetsItGoOnUnderTheBar) {
+    begin();
+    approach("magnet", -0.1f);
+    approach("bar", 0.3f);
+    play("swipe down; wait 0.1");
+    hero().RemoveMagnetItem(true);
+    play("wait 1");
+    EXPECT_TRUE(isRunning());
+}
+
 TEST_F(HeroMovesTest, RunsUpARampAlongTheRoofAndOffItsSide) {
     begin();
     approach("roof", -0.7f);

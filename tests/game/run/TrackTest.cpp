@@ -78,6 +78,20 @@ INSTANTIATE_TEST_SUITE_P(Bundles, EveryEnvironment,
                          testing::ValuesIn(engine::valuesOf<Environment>()),
                          [](const auto& each) { return std::string(nameOf(each.param)); });
 
+/// Five minutes of City on each of ten seeds, without a revive: the track is fair at top speed.
+class LongCityRun : public RunFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(LongCityRun, SurvivesFiveMinutesAtTopSpeed) {
+    options.run = Environment::City;
+    options.seed = GetParam();
+    play("until status play");
+    Modules::totalShields = 0;
+    play("autoplay 300");
+    EXPECT_EQ(Modules::speedGame, Modules::maxSpeedGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongCityRun, testing::Range(1, 11));
+
 class TutorialTest : public RunFixture {};
 
 TEST_F(TutorialTest, TeachesInOrderAndItsBoardIsFree) {

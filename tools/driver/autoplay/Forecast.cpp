@@ -36,16 +36,6 @@ float secondsLeftInFlight() {
     return slot ? secondsLeft(*slot) + kPanelClosing : 0;
 }
 
-/// The end of a magnet or a board cuts a slide short, so none is planned for about then.
-bool maySlideBeCut(float secondsAhead) {
-    constexpr float kDoubt = 0.05f;
-    return std::ranges::any_of(std::array{TypeItems::magnet, TypeItems::shield}, [&](auto kind) {
-        const auto slot = PanelShowUseItem::of(kind);
-        const float sinceClosing = slot ? secondsAhead - secondsLeft(*slot) : -1;
-        return sinceClosing >= 0 && sinceClosing <= kPanelClosing + kDoubt;
-    });
-}
-
 bool canBeStoodOn(const Collider& collider, Ref<BarrierInformation> barrier) {
     constexpr float kShortestFoothold = 3;
     if (!barrier || barrier->typeBarrier == TypeBarrier::neverFall)
@@ -137,8 +127,6 @@ std::optional<Forecast::Pose> Forecast::after(Pose pose, Move move) const {
 bool Forecast::advance(Pose& pose) const {
     ++pose.frame;
     pose.slideLeft -= kFrame;
-    if (pose.slideLeft > 0 && maySlideBeCut(float(pose.frame) * kFrame))
-        pose.slideLeft = 0;
     pose.place.x = moveTowards(pose.place.x, float(pose.lane) * hero_.moveLeftRight,
                                hero_.numSpeedAct * hero_.speedMoveLeftRight * kFrame);
     pose.place.z += speed_ * (pose.isFlying ? Modules::speedAddMoreUse : 1) * kFrame;

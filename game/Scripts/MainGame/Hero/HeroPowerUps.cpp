@@ -91,8 +91,10 @@ void HeroController::RemoveMagnetItem(bool setAni) {
         SetAniRemoveMagnet();
 }
 
+/// A slide goes on to its end, which plays the new run clip: cut short under a bar, it would crash
+/// the hero for a power-up's coming or going.
 void HeroController::changeRunClip(bool hasKindChanged) {
-    if (!hasKindChanged || !Run::isPlaying())
+    if (!hasKindChanged || !Run::isPlaying() || isDown)
         return;
     playRunClip();
     ResetDown(true, true);
