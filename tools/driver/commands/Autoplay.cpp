@@ -18,9 +18,10 @@ std::string chunkUnderHero() {
     return "no chunk";
 }
 
-/// Fails when the hero crashes, and says where.
+/// Fails when the hero crashes, and says where. One pilot plays every call, since it remembers
+/// when its slide ends: short calls in a row play as one long call.
 const Command autoplayCommand("autoplay", [](Call call) {
-    Autopilot pilot;
+    static Autopilot pilot;
     const auto hasCrashed = [&] {
         pilot.steer();
         return Run::isOver();
