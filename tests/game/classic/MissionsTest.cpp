@@ -39,6 +39,19 @@ TEST_F(MissionsTest, BothOffersAreAcceptedAndCompletedOnALongRun) {
     EXPECT_FALSE(shows("No missions right now"));
 }
 
+/// Hours later the server offers another, so what the box shows is the stored record.
+TEST_F(MissionsTest, AnAcceptedMissionOutlivesARestart) {
+    const auto accepted = MissionRecord::parse(dataMissionsUse);
+    ASSERT_TRUE(accepted);
+    const std::string texts = playAfterRestart("skip 2; signin; tap tapToPlayBtn; until scene "
+                                               "MainGame 60; wait 0.5; tap Missions; wait 0.5; "
+                                               "texts")["texts"]
+                                  .dump();
+    EXPECT_THAT(texts, testing::HasSubstr(fmt::format("\"x{}\"", accepted->count)));
+    EXPECT_THAT(texts, testing::HasSubstr(fmt::format("\"x{}\"", accepted->bonusAmount)));
+    EXPECT_THAT(texts, testing::HasSubstr("Cancel"));
+}
+
 TEST_F(MissionsTest, BadRecordsAreRefusedAndAStoredOneIsDropped) {
     EXPECT_TRUE(MissionRecord::parse(";;2;1;4;0"));
     for (const char* bad : {"", "null", ";;0;3;0;5;", ";;3;3;0;5", ";;0;0;0;5", ";;0;-1;0;5",
