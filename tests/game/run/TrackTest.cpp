@@ -5,6 +5,7 @@
 #include "game/Scripts/MainGame/Hud/ButtonItemBuy.h"
 #include "tests/game/run/RunFixture.h"
 #include "tests/support/TestWorld.h"
+#include "tools/driver/autoplay/Autopilot.h"
 
 namespace {
 
@@ -85,8 +86,15 @@ TEST_P(LongCityRun, SurvivesFiveMinutesAtTopSpeed) {
     options.run = Environment::City;
     options.seed = GetParam();
     play("until status play");
-    Modules::totalShields = 0;
-    play("autoplay 300");
+    Autopilot pilot;
+    const bool hasCrashed = driver().runUntil(
+        [&] {
+            Modules::totalShields = 0; // So no board takes a crash.
+            pilot.steer();
+            return Run::isOver();
+        },
+        300);
+    EXPECT_FALSE(hasCrashed) << state().dump();
     EXPECT_EQ(Modules::speedGame, Modules::maxSpeedGame);
 }
 
