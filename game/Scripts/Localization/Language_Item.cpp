@@ -30,12 +30,15 @@ void Language_Item::onStart() {
     LanguageButton->onClick.listen(this, [this] { SetLanguage(LanguageName); });
     if (preferences().getString(kChoiceKey) == nameOf(LanguageName))
         SetLanguage(LanguageName);
-    if (preferences().getFloat(kHasStartedKey) != 0)
-        return;
-    // A language chosen since a sign-out emptied the store must not be overruled.
+    if (preferences().getFloat(kHasStartedKey) == 0)
+        StartAfresh();
+}
+
+void Language_Item::StartAfresh() {
     if (!preferences().has(kChoiceKey))
         SetLanguage(languages::English);
     preferences().setFloat(kHasStartedKey, 1);
+    preferences().commit();
 }
 
 void Language_Item::SetLanguage(languages LangName) {

@@ -22,6 +22,8 @@ public:
 
     /// Applies, stores and reports the language.
     void SetLanguage(languages LangName);
+    /// What the first start does with an empty store: English, unless a language has been chosen.
+    void StartAfresh();
     void ChangeButtonStatus();
 };
 

@@ -1,6 +1,7 @@
 #include "game/Scripts/Localization/SelectLanguage_Screen.h"
 
 #include "engine/content/Register.h"
+#include "game/Scripts/Event/Settings/SignOut.h"
 #include "game/Scripts/Localization/Language_Item.h"
 
 namespace Trevanto {
@@ -14,6 +15,8 @@ void SelectLanguage_Screen::onCreate() {
     Screen::onCreate();
     for (const auto& item : LanguageItems)
         item->LanguageSelected.listen(this, &SelectLanguage_Screen::SelectedLanguageName);
+    // The store has forgotten the choice, so the next player starts as a first start would.
+    onSignedOut.listen(this, [this] { LanguageItems.front()->StartAfresh(); });
 }
 
 void SelectLanguage_Screen::Show() {

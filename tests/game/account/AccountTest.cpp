@@ -77,8 +77,8 @@ TEST_F(Profile, TheNextPlayerInheritsNothing) {
     const std::string picture = Modules::ProfileImage;
     Modules::totalScore = 9000;
     Modules::currentSkin = 3;
-    play("wait 1; tap Settings; wait 1; tap Music; tap LogOut; wait 1; tap ConfirmLogOut");
-    play("until screen LoginScreenScreen");
+    play("wait 1; tap Settings; wait 1; tap Music; tap Language; wait 1; tap German; tap Back");
+    play("wait 1; tap LogOut; wait 1; tap ConfirmLogOut; until screen LoginScreenScreen");
 
     EXPECT_EQ(GameData::Token(), "");
     EXPECT_EQ(preferences().getString("AppleEmailId"), "Empty");
@@ -87,6 +87,8 @@ TEST_F(Profile, TheNextPlayerInheritsNothing) {
     EXPECT_TRUE(AudioManager::Instance()->backgroundAudio->isPlaying());
     EXPECT_EQ(Modules::totalBlaster + Modules::totalCoin + Modules::currentSkin, 0);
     EXPECT_EQ(Modules::totalScore, 100);
+    EXPECT_EQ(service<engine::StringTable>().locale(), engine::Locale::English);
+    EXPECT_EQ(preferences().getString("SelectedLanguage"), "English");
 
     play("signin other@example.com; tap Profile; wait 1; tap SaveProfile; wait 1");
     EXPECT_EQ(Modules::Mobile_No, "");
