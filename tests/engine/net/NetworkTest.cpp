@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "tests/support/SocketPeer.h"
+#include "tests/support/TestWorld.h"
 
 #include <gmock/gmock.h>
 
@@ -14,10 +15,10 @@ namespace {
 
 struct Caller : Component {};
 
-struct NetworkTest : Test {
+struct NetworkTest : Test, TestWorld {
     NetworkTest() { network().setLockstep(true); }
 
-    void frame() { scene.runFrame(1.0 / Time::kFramesPerSecond); }
+    void frame() { runFrames(); }
     std::shared_ptr<Exchange> get(Component& owner, std::string_view path) {
         const auto note = [this](const HttpResponse& reply) {
             replies.push_back(reply.ok() ? reply.body : "failed");
@@ -28,8 +29,6 @@ struct NetworkTest : Test {
     SocketPeer peer{[](const std::string& request) {
         return SocketPeer::reply(200, request.substr(std::string_view("GET /").size(), 1));
     }};
-    VirtualClock clock;
-    World scene{clock, 1};
     Caller& caller = Object::create("Caller").add<Caller>();
     std::vector<std::string> replies;
 };
@@ -50,12 +49,16 @@ TEST_F(NetworkTest, RepliesComeInALaterFrameInOrderEvenWhilePaused) {
     EXPECT_THAT(peer.requests(), SizeIs(2));
 }
 
-TEST_F(NetworkTest, ARequestOutlivesItsComponentButItsCallbackDoesNot) {
+TEST_F(NetworkTest, ARequestOutlivesItsSceneButItsCallbackDoesNot) {
     network().setHeld(true);
+    const engine::Ref<Caller> passing = caller;
     get(caller, "/a");
-    get(Object::create("Survivor").add<Caller>(), "/b");
-    caller.object().destroy();
+    Caller& survivor = Object::create("Survivor").add<Caller>();
+    survivor.object().keepAcrossScenes();
+    get(survivor, "/b");
+    world.loadScene("Empty");
     frame();
+    EXPECT_FALSE(passing);
     EXPECT_THAT(peer.requests(), SizeIs(2));
     EXPECT_THAT(replies, IsEmpty());
     network().setHeld(false);
