@@ -15,13 +15,36 @@ LoopbackListener::LoopbackListener(std::function<void(int)> serve)
         throw engine::Error("cannot listen on loopback");
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this, serve = std::move(serve)] {
-        for (int client; (client = accept(socket_, nullptr, nullptr)) >= 0; close(client))
+        for (int client; (client = nextClient()) >= 0; endClient(client))
             serve(client);
     });
 }
 
 LoopbackListener::~LoopbackListener() {
-    shutdown(socket_, SHUT_RDWR);
+    {
+        const std::scoped_lock lock(mutex_);
+        isClosing_ = true;
+        shutdown(socket_, SHUT_RDWR);
+        // A client that holds its connection open and says nothing would keep `serve` waiting.
+        if (client_ >= 0)
+            shutdown(client_, SHUT_RDWR);
+    }
     thread_.join();
     close(socket_);
+}
+
+int LoopbackListener::nextClient() {
+    const int client = accept(socket_, nullptr, nullptr);
+    const std::scoped_lock lock(mutex_);
+    if (client >= 0 && isClosing_) {
+        close(client);
+        return -1;
+    }
+    return client_ = client;
+}
+
+void LoopbackListener::endClient(int client) {
+    const std::scoped_lock lock(mutex_);
+    client_ = -1;
+    close(client);
 }
