@@ -46,6 +46,8 @@ Move towardPickups(const HeroController& hero) {
 
 void Autopilot::steer() {
     constexpr int kFramesPerLesson = Time::kFramesPerSecond;
+    if (std::exchange(lastFrame_, Time::frame()) == Time::frame())
+        return;
     if (!Run::isPlaying() || Time::scale() == 0 || --wait_ > 0)
         return;
     if (Run::isInTutorial()) {

@@ -6,7 +6,7 @@
 /// call for, and goes for pickups when that is safe. It never revives or spends a hoverboard.
 class Autopilot {
 public:
-    /// Call before each frame.
+    /// Call before each frame; more calls in a frame do nothing.
     void steer();
 
 private:
@@ -15,4 +15,5 @@ private:
 
     int wait_ = 0; ///< Frames until its next turn.
     double slideEnd_ = 0;
+    std::uint64_t lastFrame_ = std::numeric_limits<std::uint64_t>::max();
 };
