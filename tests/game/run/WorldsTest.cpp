@@ -1,6 +1,7 @@
 // What the rules of an environment expect of its bundle.
 
 #include "engine/render/Sky.h"
+#include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Effects/RotateSkyBox.h"
 #include "game/Scripts/MainGame/Items/ItemInformation.h"
 #include "game/Scripts/MainGame/Setup/CreatePoolTerrains.h"
@@ -57,7 +58,15 @@ TEST_F(WorldsTest, ADreamsDoorStandsFromAfarAndChangesTheSky) {
     EXPECT_EQ(RotateSkyBox::instance->DreamSky->material, nextSky);
 }
 
-struct EveryWorld : WorldsTest, testing::WithParamInterface<Environment> {};
+struct EveryWorld : WorldsTest, testing::WithParamInterface<Environment> {
+    /// With no board in the wallet, none takes a crash and hides an unfair spot.
+    void enterPastTheTutorial() {
+        enter(GetParam());
+        Modules::totalShields = 0;
+        while (Modules::isTutorialPending())
+            play("autoplay 1");
+    }
+};
 
 /// Where none lie, no mission or challenge can be completed.
 TEST_P(EveryWorld, ItsRoadHoldsMissionItemsAndLetters) {
@@ -68,6 +77,42 @@ TEST_P(EveryWorld, ItsRoadHoldsMissionItemsAndLetters) {
             ++pickups[item->typeItem];
     EXPECT_GE(pickups[TypeItems::missions], 3);
     EXPECT_GE(pickups[TypeItems::challenge], 3);
+}
+
+TEST_P(EveryWorld, RidesItsBonusRoadToTheEndAndComesBack) {
+    enterPastTheTutorial();
+    hero().RunFunctionItem(TypeItems::roadBonus, place().x, false);
+    play("until status bonusEffect; until status play");
+    ASSERT_TRUE(Modules::useBonus);
+    float lowest = 0;
+    for (int second = 0; second < 60 && (Modules::useBonus || !Run::isPlaying()); ++second) {
+        play("autoplay 1");
+        lowest = std::min(lowest, place().y);
+    }
+    EXPECT_GT(lowest, -1) << "it fell off the road";
+    EXPECT_EQ(track().indexScenesNow, 0);
+    play("autoplay 20");
+}
+
+// A crash well into each chunk of the track in turn, wherever the hero happens to be on it.
+TEST_P(EveryWorld, RevivesOntoSolidGroundOnEveryChunk) {
+    enterPastTheTutorial();
+    const auto isOnFoot = [] { return Run::isPlaying() && !Modules::useBonus && !Run::isAloft(); };
+    for (size_t crash = 0; crash < listUseTerrain()[0].listTerrain.size();) {
+        const Ref<Object> behind = track().listShowTerrain[0];
+        while (track().listShowTerrain[0] == behind || !isOnFoot())
+            play("autoplay 0.1");
+        play(fmt::format("autoplay {}", 0.3 * double(crash % 7)));
+        if (!isOnFoot())
+            continue;
+        const std::string where = state()["hero"].dump();
+        hero().ColliderWithBarrier(TypeFalling::front);
+        play("wait 1");
+        revive();
+        play("wait 0.4");
+        ASSERT_TRUE(isRunning()) << where << " became " << state()["hero"].dump();
+        ++crash;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryWorld, testing::ValuesIn(engine::valuesOf<Environment>()),
