@@ -1,6 +1,9 @@
 #include "engine/render/Material.h"
+#include "engine/ui/Toggle.h"
 #include "game/Scripts/MainGame/Hero/ChosenHero.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/View/HeroLookPage/AvtarSelectionScreen.h"
+#include "game/UISystem/ViewController.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -33,6 +36,17 @@ TEST_F(HeroLookPage, LookingAtTheExclusiveTabChoosesNothingAndTheHoodTakesNoHat)
     play("tap Hero5; tap noAdsOutfitBtn; tap 5");
     EXPECT_THROW(play("tap boyHatToggle"), engine::Error);
     play("tap 1; tap boyHatToggle");
+}
+
+// Brown, like every other tone, is the only one lit when the page opens on it.
+TEST_F(HeroLookPage, OpensWithTheStoredToneAloneLit) {
+    playAfterRestart("signin; tap Heroes; tap ToneBrown");
+    play("signin; tap Heroes");
+    const auto& page = *navigator().GetScreen<AvtarSelectionScreen>(ScreenName::AvtarScreen);
+    std::vector<bool> lit;
+    for (const Ref<Toggle>& tone : page.toneToggle)
+        lit.push_back(tone->isOn);
+    EXPECT_EQ(lit, (std::vector{false, true, false, false, false}));
 }
 
 } // namespace
