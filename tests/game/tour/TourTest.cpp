@@ -1,0 +1,254 @@
+// A newcomer's tour: from an empty data folder, by taps, through every page and popup that a
+// player can reach, with no error caught on the way. Set TREVANTO_TOUR_SHOTS to a folder to keep
+// a picture of each stop there, and TREVANTO_TOUR_SIZE (such as 450x1050) to take them at
+// another shape.
+
+#include "engine/core/Strings.h"
+#include "game/UISystem/ViewController.h"
+#include "tests/game/GameTest.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <set>
+
+using engine::Json;
+
+namespace {
+
+/// Each line is a stop: its name, what the player does there, and a control that must then be
+/// on the screen (by name or label), apart by "|". A run of stops begins and ends at the hub.
+constexpr std::string_view kTour = R"(
+splash        | wait 0.2                                                     |
+login         | until screen LoginScreenScreen 10                            | GoogleButton
+accountSheet  | tap GoogleButton                                             | ContinueButton
+age           | tap emailField; type tour@example.org; tap ContinueButton    | okBtn
+dailyReward   | tap okBtn                                                    | Collect
+dailyTaken    | tap Collect                                                  | Close
+hub           | tap Close                                                    | tapToPlayBtn
+nextCard      | tap rightBtn                                                 | leftBtn
+firstCard     | tap leftBtn                                                  | tapToPlayBtn
+
+heroes        | tap Heroes                                                   | Hero2
+exclusive     | tap ExclusiveTab                                             | Hero5
+wardrobeAd    | tap StandardTab; tap adsOutfitBtn                            | CloseAd
+wardrobe      | watchad                                                      | noAdsOutfitBtn
+heroesDone    | tap Back                                                     | tapToPlayBtn
+
+rewards       | tap Rewards                                                  | OpenWheel
+wheel         | tap OpenWheel                                                | Spin
+wheelTurned   | tap Spin; wait 8                                             | adBtn
+rewardsBack   | tap Close                                                    | OpenFreeCard
+scratchCard   | tap OpenFreeCard                                             | ScratchSurface(Clone)
+scratched     | drag 150 400 400 500; drag 150 500 400 600; drag 150 600 400 400 | claimBtn
+dailyTab      | tap claimBtn; wait 2; tap dailyReward_Toggle                 | Close
+rewardsDone   | tap Close; tap Back                                          | tapToPlayBtn
+
+adWall        | tap AdWall                                                   | MaxAdsShow_0
+adWallAd      | tap MaxAdsShow_0                                             | CloseAd
+adWallPaid    | watchad                                                      | claimBtn
+adWallDone    | tap claimBtn; wait 2; tap Back                               | tapToPlayBtn
+
+challenges    | tap Challenges                                               | Missions
+missions      | tap Missions                                                 | Achievements
+challengesDone| tap Back                                                     | tapToPlayBtn
+
+inbox         | tap Inbox                                                    | ReadMore
+inboxRead     | tap ReadMore                                                 | ReadLess
+inboxAllRead  | tap MarkAllRead; tap Back                                    | tapToPlayBtn
+
+settings      | tap Settings                                                 | LogOut
+language      | tap Language                                                 | German
+languageDone  | tap Back                                                     | LogOut
+logoutAsk     | tap LogOut                                                   | ConfirmLogOut
+logoutKept    | tap Close                                                    | DeleteAccount
+deleteAsk     | tap DeleteAccount                                            | ConfirmDelete
+settingsDone  | tap KeepAccount; tap Close                                   | tapToPlayBtn
+
+share         | tap Share                                                    | ShareLink
+shareSheet    | tap ShareLink                                                | CopyLink
+shareDone     | tap CancelShare; tap Close                                   | tapToPlayBtn
+
+versus        | tap Versus                                                   | QuickMatch
+tables        | tap QuickMatch                                               | Join
+matchmaking   | tap Join                                                     | Back
+friendTables  | tap Back; wait 1; tap Versus; tap FriendlyMatch              | Join
+findFriend    | tap Join                                                     | searchTab
+findSearch    | tap searchTab                                                | Close
+versusDone    | tap Close                                                    | tapToPlayBtn
+
+profile       | tap Profile                                                  | SaveProfile
+gallery       | tap ChangePicture                                            | Close
+history       | tap Close; tap History                                       | Event
+historyEvents | tap Event                                                    | Back
+transactions  | tap Back; tap Transactions                                   | Back
+whatsNew      | tap Back; tap WhatsNew                                       | Back
+profileDone   | tap Back                                                     | tapToPlayBtn
+
+coins         | tap AddCoins                                                 | MaxAdsShow_0
+coinsDone     | tap Back                                                     | tapToPlayBtn
+
+shop          | tap shop                                                     | freeBtn
+mysteryBox    | tap freeBtn                                                  | taptoContinue
+giftCardCode  | tap taptoContinue; tap MyGiftCards                           | Close
+
+contests      | tap Close; tap evnt                                          | playBtn
+contestGuide  | tap Guide                                                    | ReadMore
+upcoming      | tap Close; tap UpcomingTab                                   | ActiveTab
+finished      | tap FinishedTab                                              | leaderboardBtn
+contestResult | tap leaderboardBtn                                           | Close
+contestAd     | tap Close; tap ActiveTab; tap adBtn                          | CloseAd
+
+ranks         | watchad; tap leaderboard                                     | MonthlyTab
+monthly       | tap MonthlyTab                                               | GlobalTab
+global        | tap GlobalTab                                                | WeeklyTab
+
+winners       | tap winnerWall                                               | shareBtn
+winnerShare   | tap shareBtn                                                 | SavePicture
+giftCards     | tap CancelShare; tap GiftCardsTab                            | BuyCard
+giftCardGuide | tap Information                                              | Close
+giftCardBuy   | tap Close; tap 10K                                           | Yes
+giftCardOwned | tap Yes                                                      | Redeem
+disclosure    | tap Close; tap desclosure_BU                                 | OK
+savedCards    | tap OK; tap saveCard_BU                                      | ViewCard
+savedCard     | tap ViewCard                                                 | Redeem
+winnersDone   | tap Close; tap Back; tap home                                | tapToPlayBtn
+
+exitAsk       | back                                                         | ExitNo
+exitKept      | tap ExitNo                                                   | tapToPlayBtn
+
+loading       | tap tapToPlayBtn                                             |
+runMenu       | until scene MainGame 60                                      | Play
+runMissions   | tap Missions                                                 | buttonCancel
+runChallenge  | tap Close; tap Challenge                                     | buttonCancel
+topRun        | tap Close; tap TopRun                                        | World
+topWorld      | tap World                                                    | GoHome
+classicHeroes | tap GoHome; tap Hero                                         | tabSkis
+boards        | tap tabSkis                                                  | Board.002
+classicShop   | tap GoHome; tap Shop                                         | Upgrades
+upgrades      | tap Upgrades                                                 | BuyJetpackLevel
+freeBoards    | tap GoHome; tap FreeBoards                                   | ViewAd
+rate          | tap Close; tap Rate                                          | RateNow
+runShare      | tap Close; tap Share                                         | ShareNow
+runSettings   | tap Close; tap Settings                                      | QuitGame
+runLanguage   | tap Language                                                 | KR
+languageShut  | tap Close                                                    | QuitGame
+quitBox       | tap Close; tap Home                                          | Stay
+
+running       | tap Stay; tap Play; autoplay 25                              | buttonPause
+pause         | tap buttonPause                                              | Resume
+countdown     | tap Resume                                                   |
+revive        | autoplay 3                                                   | savemeBtn1
+revived       | tap savemeBtn1                                               | buttonPause
+giveUpAsk     | wait 1                                                       | GiveUp
+highScore     | tap GiveUp                                                   | TapToContinue
+result        | tap TapToContinue                                            | playAgainBtn
+resultSettings| tap Settings                                                 | Close
+resultShare   | tap Close; tap Share                                         | CopyLink
+playAgain     | tap CancelShare; tap playAgainBtn                            | buttonPause
+adOffer       | autoplay 185                                                 | AdOffer
+inRunOffer    | tap AdOffer                                                  | TwoAdsButton
+offerShut     | tap Close                                                    | buttonPause
+quitAsk       | autoplay 3; tap buttonPause; tap Quit                        | Leave
+home          | tap Leave                                                    | tapToPlayBtn
+offline       | online off; wait 2                                           |
+online        | online on                                                    | tapToPlayBtn
+)";
+
+struct Stop {
+    std::string name, commands, expected;
+};
+
+std::vector<Stop> stopsOf(std::string_view tour) {
+    std::vector<Stop> stops;
+    for (const std::string_view line : engine::split(tour, '\n')) {
+        const auto fields = engine::split(line, '|');
+        if (fields.size() == 3)
+            stops.push_back({std::string(engine::trim(fields[0])),
+                             std::string(engine::trim(fields[1])),
+                             std::string(engine::trim(fields[2]))});
+    }
+    return stops;
+}
+
+class Tour : public GameTest {
+protected:
+    Tour() {
+        if (const char* size = std::getenv("TREVANTO_TOUR_SIZE"))
+            options.size = sizeOf(size);
+    }
+
+    void visit(const Stop& stop, int number) try {
+        play(stop.commands);
+        const bool arrived = stop.expected.empty() || awaits(stop.expected);
+        notePages();
+        if (const char* folder = std::getenv("TREVANTO_TOUR_SHOTS"))
+            play(fmt::format("wait {}; shot {}/{:03}-{}.png", kSettle, folder, number, stop.name));
+        ASSERT_TRUE(arrived) << stop.name << " shows no " << stop.expected << "\n"
+                             << play("controls").dump();
+    } catch (const engine::Error& error) {
+        FAIL() << "At " << stop.name << ": " << error.what();
+    }
+
+    /// The pages that the scenes have and no stop has shown.
+    std::vector<std::string> unseen() const {
+        std::vector<std::string> names;
+        std::ranges::set_difference(pages_, seen_, std::back_inserter(names));
+        return names;
+    }
+
+private:
+    static constexpr double kPatience = 30;
+    static constexpr double kPoll = 0.25;
+    /// Long enough for a page's animation to end, so that its picture is still.
+    static constexpr double kSettle = 0.6;
+
+    static engine::Pixels sizeOf(std::string_view text) {
+        const auto sides = engine::split(text, 'x');
+        return {std::stoi(std::string(sides.at(0))), std::stoi(std::string(sides.at(1)))};
+    }
+
+    void notePages() {
+        for (const auto& view : navigator().screens)
+            pages_.insert(std::string(nameOf(view.screenName)));
+        for (const auto& view : navigator().popups)
+            pages_.insert(std::string(nameOf(view.popupName)));
+        const Json now = state();
+        seen_.insert(now["screen"].asText());
+        for (const Json& popup : now["popups"].items())
+            seen_.insert(popup.asText());
+    }
+
+    bool shown(const std::string& control) {
+        const Json answer = play("controls");
+        return std::ranges::any_of(answer["controls"].items(), [&](const Json& item) {
+            return item["name"].asText() == control || item["label"].asText() == control;
+        });
+    }
+
+    /// Pages come with animations, and some wait for the server.
+    bool awaits(const std::string& control) {
+        for (double waited = 0; waited < kPatience; waited += kPoll) {
+            if (shown(control))
+                return true;
+            play(fmt::format("wait {}", kPoll));
+        }
+        return false;
+    }
+
+    std::set<std::string> pages_;
+    std::set<std::string> seen_;
+};
+
+TEST_F(Tour, ReachesEveryPageByTapsFromAnEmptyFolder) {
+    int number = 0;
+    for (const Stop& stop : stopsOf(kTour)) {
+        visit(stop, ++number);
+        if (HasFatalFailure())
+            return;
+    }
+    // Those left are reached by what taps cannot do alone: a second player, a server setting,
+    // a lost connection or the passing of days. Other tests go there.
+    std::cout << fmt::format("Pages not on the tour: {}\n", fmt::join(unseen(), ", "));
+}
+
+} // namespace
