@@ -1,6 +1,9 @@
 #include "engine/content/Archive.h"
+#include "game/Scripts/Generals/Match.h"
 #include "game/Scripts/Generals/Options.h"
+#include "game/Scripts/MultiPlayer/Entry/MatchRequestPopup.h"
 #include "game/Scripts/View/Home/HomeScreen.h"
+#include "game/Scripts/View/Home/HomeScreenEnv.h"
 #include "game/Scripts/View/Loading/AssetBundleManager.h"
 #include "platform/Browser.h"
 #include "tests/game/hub/LoopTest.h"
@@ -104,6 +107,19 @@ TEST_F(HubTest, TheRatingPromptComesAtExactlyFiveAndNeedsAStar) {
     play("tap Star4");
     play("tap Submit; until popups none");
     EXPECT_THAT(service<platform::Browser>().lastOpened(), HasSubstr("http"));
+}
+
+TEST_F(HubTest, TheWaitForAMatchHidesTheCardsFigures) {
+    const auto figuresShown = [] {
+        const HomeScreenEnv& card = *HomeScreen::Instance->envScriptList.at(Environment::City);
+        return card.character->isActive() || card.modelsList.front()->isActive();
+    };
+    Modules::isAcceptRematch = true;
+    play("tap home; wait 1");
+    EXPECT_TRUE(shows("Rematched!"));
+    EXPECT_FALSE(figuresShown());
+    MatchRequestPopup::hideWaitingOverlays(); // The server has answered.
+    EXPECT_TRUE(figuresShown());
 }
 
 TEST_F(HubTest, TheBackKeyAsksBeforeQuitting) {

@@ -30,6 +30,7 @@ void MatchRequestPopup::hideWaitingOverlays() {
     if (!HomeScreen::Instance)
         return;
     HomeScreen::Instance->mp_HomeScreen->setActive(false);
+    HomeScreen::Instance->refreshCardModels();
     navigator()
         .GetScreen<spashScreen>(ScreenName::SplashScreen)
         ->mp_waitingscreen->setActive(false);

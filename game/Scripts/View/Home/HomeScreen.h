@@ -56,8 +56,8 @@ public:
     void rightbtn() { showCard(current + 1); }
     /// For the popups that cover the hub with figures of their own.
     void showCardModels(bool isShown);
-    /// Shows them unless such a popup is up.
-    void refreshCardModels() { showCardModels(!isGreetingShown()); }
+    /// Shows them unless such a popup, or the wait for a match, covers the hub.
+    void refreshCardModels() { showCardModels(!isGreetingShown() && !mp_HomeScreen->isActive()); }
     void CallAPIUnlockEnvironment(const std::string& name);
 
     // Launching (HomeScreenLaunch.cpp)
