@@ -93,6 +93,11 @@ bool Renderer::drawInset(const View& view, RenderTarget& target) {
     return true;
 }
 
+void Renderer::drawTarget(const Camera& camera) {
+    if (Window::exists() && camera.target && painter_->prepare(camera.view()))
+        paintInto(*camera.target);
+}
+
 void Renderer::paintInto(RenderTarget& target) {
     target.bind();
     painter_->paint(true);

@@ -60,6 +60,10 @@ public:
     /// the overlay first found. Returns false, and draws nothing, if the view shows nothing.
     bool drawInset(const View& view, RenderTarget& target);
 
+    /// Draws the camera into its target at once, whether it is enabled or not, if a graphics
+    /// context is open: for a picture that is read back at its own pace.
+    void drawTarget(const Camera& camera);
+
     /// Of the last frame.
     const FrameStats& stats() const { return stats_; }
 

@@ -15,6 +15,7 @@
 #include "game/Scripts/MainGame/RunQueries.h"
 #include "game/Scripts/MainGame/Track/Clearing.h"
 #include "game/Scripts/MultiPlayer/Race/MultiplayerGameManager.h"
+#include "game/Scripts/MultiPlayer/Rooms/NetworkMagnager.h"
 #include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 void HeroController::bounceOff(Wall wall) {
@@ -120,6 +121,8 @@ void HeroController::checkFalls() {
 
 void HeroController::endByFalling() {
     Modules::startViewOnline = false;
+    if (const Ref<NetworkMagnager> rooms = NetworkMagnager::find())
+        rooms->ResetRoom();
     Modules::statusGame = StatusGame::over;
 }
 
@@ -170,6 +173,8 @@ float HeroController::playCrash(TypeFalling typeDie) {
 void HeroController::ShowBoxSaveMe() {
     if (PageMainGame::Instance)
         PageMainGame::Instance->ButtonStopRecord();
+    if (Modules::startViewOnline && NetworkMagnager::find())
+        return NetworkMagnager::find()->CancelRoom();
     if (Modules::startViewOnline || !Run::isOver())
         return;
     if (Modules::isMultiPlayer)

@@ -49,7 +49,8 @@ COMPONENT(PageMainGame, Component) {
     REQUIRED(buttonInvite, buttonRecord, buttonShareVideo, imgRecordIcon);
     HANDLERS(ButtonRankingClick, ButtonHeroClick, ButtonShopClick, ButtonSkisMenuClick,
              ButtonKeyMenuClick, ButtonMissionsClick, ButtonChallengeClick, ButtonRateClick,
-             ButtonShareFacebook, ButtonInviteFacebook, ButtonSettingClick);
+             ButtonShareFacebook, ButtonInviteFacebook, ButtonSettingClick, ButtonOnlineClick,
+             ButtonNetworkClick);
     HANDLERS(ButtonRecord, ButtonStopRecord, ButtonUploadVideo);
     HANDLERS(ClickPlayGame, StartMainGame, ButtonPauseGameClick, StopGame, InputButtonDown,
              InputButtonStay, InputButtonUp, ButtonBlasterClick, OnAdBtnClick);

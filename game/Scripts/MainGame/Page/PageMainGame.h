@@ -98,6 +98,9 @@ public:
     void ButtonShareFacebook();
     void ButtonInviteFacebook();
     void ButtonSettingClick();
+    /// The classic room mode: the opponent finder, and the network box of named rooms.
+    void ButtonOnlineClick();
+    void ButtonNetworkClick();
 
     /// Shows the HUD's panels of the mission and the challenge that are in use.
     void ShowMissionsChallenge();

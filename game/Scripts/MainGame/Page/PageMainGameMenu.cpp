@@ -3,6 +3,8 @@
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Sounds.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
+#include "game/Scripts/MultiPlayer/Rooms/MessageFindOpponent.h"
+#include "game/Scripts/MultiPlayer/Rooms/MessageNetwork.h"
 #include "game/Scripts/OtherPage/Boxes/CooldownBox.h"
 #include "game/Scripts/OtherPage/Boxes/MessageSetting.h"
 #include "game/Scripts/OtherPage/Heroes/PageConstructHero.h"
@@ -70,4 +72,14 @@ void PageMainGame::ButtonInviteFacebook() {
 void PageMainGame::ButtonSettingClick() {
     clickOpen(mesSetting);
     mesSetting->get<MessageSetting>()->StartShowMessage();
+}
+
+void PageMainGame::ButtonOnlineClick() {
+    clickOpen(findOpponentsBox);
+    findOpponentsBox->get<MessageFindOpponent>()->CallStart();
+}
+
+void PageMainGame::ButtonNetworkClick() {
+    clickOpen(networkBox);
+    networkBox->get<MessageNetwork>()->CallStart();
 }

@@ -1,0 +1,76 @@
+#include "engine/ui/Text.h"
+#include "game/Scripts/Generals/Classic.h"
+#include "game/Scripts/Generals/ClassicPages.h"
+#include "game/Scripts/Generals/Sounds.h"
+#include "game/Scripts/MultiPlayer/Rooms/MessageNetwork.h"
+#include "game/Scripts/MultiPlayer/Rooms/NetworkMagnager.h"
+#include "game/Scripts/MultiPlayer/Rooms/RoomTexts.h"
+#include "game/Scripts/OtherPage/Ranking/TopList.h"
+#include "game/Scripts/OtherPage/ScoreServer.h"
+#include "platform/Rooms.h"
+
+// What the network box's buttons do.
+
+namespace {
+
+constexpr int kRoomSize = 2;
+constexpr float kMessageSeconds = 1;
+
+} // namespace
+
+void MessageNetwork::ButtonCreateRoom() {
+    const bool hasPlayer = CheckAndSavePlay();
+    if (!CheckAndSaveRoom() || !hasPlayer)
+        return;
+    if (!NetworkMagnager::rooms().createRoom(Modules::nameRoomOnline, kRoomSize))
+        ShowQuickMessage(RoomTexts::roomNameTaken.now(), kMessageSeconds);
+}
+
+void MessageNetwork::ButtonJoinRandom() {
+    if (CheckAndSavePlay() && !NetworkMagnager::rooms().joinRandom())
+        ShowQuickMessage(RoomTexts::roomNoneFound.now(), kMessageSeconds);
+}
+
+void MessageNetwork::ButtonJoinSelect(const std::string& nameRoom) {
+    if (CheckAndSavePlay() && !NetworkMagnager::rooms().joinRoom(nameRoom))
+        ShowQuickMessage(RoomTexts::roomRaceStarted.now(), kMessageSeconds);
+}
+
+void MessageNetwork::ShowQuickMessage(const std::string& messageInput, float timeHide) {
+    cancelInvoke(&MessageNetwork::HideQuickMessage);
+    quickMessageBox->setActive(true);
+    showNote(textContentMessage, messageInput);
+    invoke(&MessageNetwork::HideQuickMessage, timeHide);
+}
+
+void MessageNetwork::ButtonCloseBox() {
+    cancelInvokes();
+    HideQuickMessage();
+    closeBox(object());
+    Modules::playButtonSound();
+}
+
+void MessageNetwork::ButtonNetwork() {
+    panelNetwork->setActive(true);
+    panelRanking->setActive(false);
+    Modules::playButtonSound();
+}
+
+void MessageNetwork::ButtonRanking() {
+    panelNetwork->setActive(false);
+    panelRanking->setActive(true);
+    listMultiPlayer->prepare();
+    StartLoadRanking();
+    Modules::playButtonSound();
+}
+
+/// The ranking is read once the counters are stored; until then the loading text stays.
+void MessageNetwork::StartLoadRanking() {
+    statusPost = false;
+    ScoreServer::postBestScore({this, &MessageNetwork::PostDataMultiplayer});
+}
+
+void MessageNetwork::PostDataMultiplayer() {
+    statusPost = true;
+    listMultiPlayer->request(ScoreServer::List::Multiplayer);
+}
