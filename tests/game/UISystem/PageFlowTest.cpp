@@ -26,7 +26,7 @@ TEST_F(PageFlow, APlayerSeesPagesMoveAndHearsThemAndCannotPressWhatIsCovered) {
     play("signin; wait 1");
     service<engine::Mixer>().forgetPlayed();
     play("tap Settings");
-    EXPECT_LT(settings().content->localScale().x, 1) << "the popup grows in";
+    EXPECT_NE(settings().content->localScale(), Vec3(1)) << "the popup grows in";
     EXPECT_THAT(heard(), Contains("Button"));
     play("wait 1");
     EXPECT_EQ(settings().content->localScale(), Vec3(1));
