@@ -97,7 +97,6 @@ void HeroController::changeRunClip(bool hasKindChanged) {
     if (!hasKindChanged || !Run::isPlaying() || isDown)
         return;
     playRunClip();
-    ResetDown(true, true);
 }
 
 void HeroController::addInvisibility() {
