@@ -92,15 +92,19 @@ void AvtarSelectionScreen::resetClothesPanels() {
 void AvtarSelectionScreen::slideIn(Ref<Object> panel) {
     Tween::killAll(panel);
     panel->setActive(true);
+    showHeroPickers();
     panel->getBelow<Toggle>()->setOn(true);
     Tween::moveLocalY(this, panel, 0, 0.3f).from(kPanelHiddenY).ease(Ease::Linear);
 }
 
 void AvtarSelectionScreen::slideAway(Ref<Object> panel) {
     AudioManager::Instance()->ButtonClick();
-    Tween::moveLocalY(this, panel, kPanelHiddenY, 0.2f).ease(Ease::Linear).onComplete([panel] {
-        panel->setActive(false);
-    });
+    Tween::moveLocalY(this, panel, kPanelHiddenY, 0.2f)
+        .ease(Ease::Linear)
+        .onComplete([this, panel] {
+            panel->setActive(false);
+            showHeroPickers();
+        });
 }
 
 void AvtarSelectionScreen::openRack(const std::vector<Ref<ClothesRack>>& racks, int tab) {

@@ -89,7 +89,8 @@ void AvtarSelectionScreen::Right_Click_Btn() {
 
 void AvtarSelectionScreen::OnExclusiveAvatarScroll() {
     constexpr float kSwipedFarEnough = -165;
-    swipeHint->setActive(exclusiveAvatarContent->anchoredPosition().x > kSwipedFarEnough);
+    swipeHint->setActive(!isDressing() &&
+                         exclusiveAvatarContent->anchoredPosition().x > kSwipedFarEnough);
 }
 
 void AvtarSelectionScreen::ChangeSkin(const std::string& tone) {
@@ -132,8 +133,19 @@ void AvtarSelectionScreen::choose(int code) {
 void AvtarSelectionScreen::showChoice() {
     for (int code = 1; const Ref<Image>& tile : avatarListInSequence)
         tile->sprite = code++ == currentCode() ? SelectedAvatarSprite : deselectedAvatarSprite;
-    leftBU->setActive(currentCode() > 1);
-    rightBU->setActive(currentCode() < kLastStandardHero);
+    showHeroPickers();
+}
+
+/// The arrows and the swipe hint stand above the hero lists, where a clothes panel would not hide
+/// them.
+void AvtarSelectionScreen::showHeroPickers() {
+    leftBU->setActive(!isDressing() && currentCode() > 1);
+    rightBU->setActive(!isDressing() && currentCode() < kLastStandardHero);
+    OnExclusiveAvatarScroll();
+}
+
+bool AvtarSelectionScreen::isDressing() const {
+    return standardClothes->isActive() || girlClothes->isActive() || boyClothes->isActive();
 }
 
 void AvtarSelectionScreen::Institate_Hero(int code) {

@@ -60,6 +60,8 @@ private:
     void showTab(bool isExclusive);
     void choose(int code);
     void showChoice();
+    void showHeroPickers();
+    bool isDressing() const;
     void Institate_Hero(int code);
     void showTones();
 
