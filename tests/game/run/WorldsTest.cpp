@@ -19,8 +19,8 @@ protected:
     static const std::vector<ListUseTerrain>& listUseTerrain() {
         return Modules::poolTerrains->get<CreatePoolTerrains>()->listUseTerrain;
     }
-    static const TerrainInformation& chunkAt(size_t position) {
-        return *listUseTerrain()[0].listTerrain.at(position)->get<TerrainInformation>();
+    static const TerrainInformation& chunkAt(size_t position, size_t set = 0) {
+        return *listUseTerrain()[set].listTerrain.at(position)->get<TerrainInformation>();
     }
 };
 
@@ -43,6 +43,39 @@ TEST_F(WorldsTest, AHeroThatFellIntoAGapInTokyoIsRevivedOnItsBridge) {
     hero().ColliderWithBarrier(TypeFalling::back);
     revive();
     EXPECT_EQ(place().x, 5 * safeLane);
+}
+
+// A bonus road ends by day at one of the positions 1 to 8, and by night at one of 14 to 21.
+TEST_F(WorldsTest, WinterRoadsComeBackToTheirOwnTimeOfDay) {
+    enter(Environment::WinterWonderland);
+    const auto themes = [](size_t set, size_t first, size_t last) {
+        std::set<GameTheme> found;
+        for (size_t position = first; position <= last; ++position)
+            found.insert(chunkAt(position, set).gameTheme);
+        return found;
+    };
+    EXPECT_EQ(themes(0, 1, 8), std::set{GameTheme::Day});
+    EXPECT_EQ(themes(0, 14, 21), std::set{GameTheme::Night});
+    EXPECT_EQ(themes(1, 0, 4), std::set{GameTheme::Day});
+    EXPECT_EQ(themes(2, 0, 4), std::set{GameTheme::Night});
+}
+
+// The track opens a door only on the second of two chunks in a row that have one.
+TEST_F(WorldsTest, EveryDreamHasASkyAndADoorLaidTwice) {
+    enter(Environment::DreamDimension);
+    const size_t count = listUseTerrain()[0].listTerrain.size();
+    ASSERT_GE(count, 13);
+    const auto codeAt = [&](size_t position) {
+        return position < count ? chunkAt(position).codeTerrain : "";
+    };
+    for (size_t position = 0; position < count; ++position) {
+        const TerrainInformation& chunk = chunkAt(position);
+        EXPECT_TRUE(chunk.SkyMaterial) << chunk.codeTerrain;
+        if (chunk.Door && codeAt(position + 1) != chunk.codeTerrain)
+            EXPECT_TRUE(codeAt(position - 1) == chunk.codeTerrain &&
+                        codeAt(position - 2) != chunk.codeTerrain)
+                << chunk.codeTerrain << " at " << position;
+    }
 }
 
 TEST_F(WorldsTest, ADreamsDoorStandsFromAfarAndChangesTheSky) {
