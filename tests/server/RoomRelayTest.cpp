@@ -1,46 +1,12 @@
 #include "engine/core/Cipher.h"
 #include "tests/server/ServerTest.h"
-#include "tests/support/SocketProbe.h"
+#include "tests/support/RoomPeer.h"
 
 namespace server::test {
 namespace {
 
-/// A player of the room relay, who knows no account.
-struct RoomPlayer : SocketProbe {
-    RoomPlayer(const std::string& address, const std::string& version = "v1.0")
-        : SocketProbe(
-              address, "",
-              {"rooms", "joined", "room", "playerLeft", "left", "call", "spawned", "stream"},
-              {.path = "/rooms/"}) {
-        take("connect");
-        EXPECT_TRUE(isGranted(ask("hello", Json::object({{"version", version}}))));
-        lobby = take("rooms");
-    }
-
-    static bool isGranted(const Json& answer) { return answer["status"].asInt() == 1; }
-
-    bool create(const std::string& name) {
-        return isGranted(ask("create", Json::object({{"name", name}, {"max", 2}})));
-    }
-    bool join(const std::string& name) {
-        return isGranted(ask("join", Json::object({{"name", name}})));
-    }
-    bool call(const std::string& method, const std::string& target, const std::string& bytes = "") {
-        const Json call = Json::object(
-            {{"method", method}, {"target", target}, {"data", engine::toBase64(bytes)}});
-        return isGranted(ask("call", call));
-    }
-    /// The method and the bytes of the next call that reaches this player.
-    std::pair<std::string, std::string> heardCall() {
-        const Json call = take("call");
-        return {call["method"].asText(), engine::fromBase64(call["data"].asText())};
-    }
-
-    Json lobby;
-};
-
 struct RoomRelayTest : ServerTest {
-    RoomPlayer ada{server->address()}, bob{server->address()};
+    RoomPeer ada{server->address()}, bob{server->address()};
 };
 
 TEST_F(RoomRelayTest, ANamedRoomTakesTwoAndPassesCallsAndStreamsInOrder) {
@@ -64,18 +30,18 @@ TEST_F(RoomRelayTest, ANamedRoomTakesTwoAndPassesCallsAndStreamsInOrder) {
     EXPECT_EQ(bob.heardCall().first, "SendStartGame");
     EXPECT_FALSE(bob.hasHeard("call"));
 
-    EXPECT_TRUE(RoomPlayer::isGranted(ada.ask("spawn", Json::object({{"name", "PreSyncServer"}}))));
+    EXPECT_TRUE(RoomPeer::isGranted(ada.ask("spawn", Json::object({{"name", "PreSyncServer"}}))));
     EXPECT_EQ(bob.take("spawned")["name"].asText(), "PreSyncServer");
     const Json frame =
         Json::object({{"name", "PreSyncServer"}, {"data", engine::toBase64("\xff\xd8")}});
-    EXPECT_TRUE(RoomPlayer::isGranted(ada.ask("stream", frame)));
+    EXPECT_TRUE(RoomPeer::isGranted(ada.ask("stream", frame)));
     EXPECT_EQ(bob.take("stream")["data"], frame["data"]);
     EXPECT_FALSE(ada.hasHeard("stream"));
 }
 
 TEST_F(RoomRelayTest, TwoWhoSearchAtOnceMeetAndTheOneWhoStaysBecomesMaster) {
-    EXPECT_FALSE(RoomPlayer::isGranted(ada.ask("joinRandom", Json::object())));
-    EXPECT_FALSE(RoomPlayer::isGranted(bob.ask("joinRandom", Json::object())));
+    EXPECT_FALSE(RoomPeer::isGranted(ada.ask("joinRandom", Json::object())));
+    EXPECT_FALSE(RoomPeer::isGranted(bob.ask("joinRandom", Json::object())));
     ASSERT_TRUE(ada.create(""));
     ASSERT_TRUE(bob.create(""));
     EXPECT_TRUE(ada.take("joined")["created"].asBool());
@@ -87,22 +53,22 @@ TEST_F(RoomRelayTest, TwoWhoSearchAtOnceMeetAndTheOneWhoStaysBecomesMaster) {
     const Json left = bob.take("playerLeft");
     EXPECT_TRUE(left["master"].asBool());
     EXPECT_EQ(left["room"]["players"].asInt(), 1);
-    EXPECT_TRUE(RoomPlayer::isGranted(bob.ask("leave", Json::object())));
+    EXPECT_TRUE(RoomPeer::isGranted(bob.ask("leave", Json::object())));
     bob.take("left");
-    RoomPlayer carol(server->address());
+    RoomPeer carol(server->address());
     EXPECT_EQ(carol.lobby.size(), 0u);
 }
 
 TEST_F(RoomRelayTest, AClosedRoomOrAnotherVersionKeepsPlayersOut) {
     ASSERT_TRUE(ada.create("Den"));
     ASSERT_TRUE(bob.join("Den"));
-    EXPECT_FALSE(RoomPlayer::isGranted(bob.ask("close", Json::object())));
-    EXPECT_TRUE(RoomPlayer::isGranted(ada.ask("close", Json::object())));
-    EXPECT_TRUE(RoomPlayer::isGranted(bob.ask("leave", Json::object())));
+    EXPECT_FALSE(RoomPeer::isGranted(bob.ask("close", Json::object())));
+    EXPECT_TRUE(RoomPeer::isGranted(ada.ask("close", Json::object())));
+    EXPECT_TRUE(RoomPeer::isGranted(bob.ask("leave", Json::object())));
     EXPECT_FALSE(bob.join("Den"));
-    EXPECT_FALSE(RoomPlayer::isGranted(bob.ask("joinRandom", Json::object())));
+    EXPECT_FALSE(RoomPeer::isGranted(bob.ask("joinRandom", Json::object())));
 
-    RoomPlayer older(server->address(), "v0.9");
+    RoomPeer older(server->address(), "v0.9");
     EXPECT_EQ(older.lobby.size(), 0u);
     EXPECT_FALSE(older.join("Den"));
     EXPECT_TRUE(older.create("Den"));
@@ -114,10 +80,10 @@ TEST_F(RoomRelayTest, RefusesWhatIsMalformedOrOutOfPlace) {
     EXPECT_FALSE(ada.create("Other"));
     EXPECT_FALSE(ada.call("SendStartGame", "everyone"));
     EXPECT_FALSE(ada.call(std::string(65, 'x'), "all"));
-    EXPECT_FALSE(RoomPlayer::isGranted(ada.ask("call", Json::object({{"method", 1}}))));
-    EXPECT_FALSE(RoomPlayer::isGranted(ada.ask("kick", Json::object())));
+    EXPECT_FALSE(RoomPeer::isGranted(ada.ask("call", Json::object({{"method", 1}}))));
+    EXPECT_FALSE(RoomPeer::isGranted(ada.ask("kick", Json::object())));
     EXPECT_FALSE(bob.create(std::string(65, 'x')));
-    EXPECT_TRUE(RoomPlayer::isGranted(ada.ask("ping", Json::object())));
+    EXPECT_TRUE(RoomPeer::isGranted(ada.ask("ping", Json::object())));
 }
 
 } // namespace

@@ -1,14 +1,10 @@
-#include "engine/core/Error.h"
 #include "engine/core/Json.h"
-#include "engine/core/Strings.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/DrivenGame.h"
 #include "tests/support/SocketProbe.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
-
-#include <atomic>
-#include <future>
 
 using namespace engine;
 
@@ -16,42 +12,6 @@ namespace {
 
 constexpr int kFee = 500;
 constexpr int kWinnings = 400;
-
-/// A driver in a process of its own. It runs frames only while it obeys a command.
-class Player {
-public:
-    Player(const std::string& address, const Path& folder)
-        : process_(
-              {ChildProcess::built("trevanto-drive"), "--server", address, "--data-dir", folder}) {}
-
-    /// Runs commands separated by ";". Beside the driver's, "read TEXT" waits for a text to show.
-    Json play(std::string_view commands) {
-        Json answer;
-        for (const std::string_view piece : split(commands, ';'))
-            if (const auto command = trim(piece); command.starts_with("read "))
-                read(command.substr(command.find(' ') + 1));
-            else
-                answer = run(command);
-        return answer;
-    }
-
-    std::int64_t coins() { return run("state")["wallet"]["coins"].asLong(); }
-
-private:
-    Json run(std::string_view command) {
-        process_.writeLine(command);
-        const Json answer = Json::parse(process_.readLine());
-        if (!answer["ok"].asBool() || answer["errors"].asInt() > 0)
-            throw Error("\"{}\" failed: {}", command, answer.dump());
-        return answer;
-    }
-
-    void read(std::string_view text) {
-        waitFor(text, [&] { return play("wait 0.1; texts").dump().find(text) != text.npos; });
-    }
-
-    ChildProcess process_;
-};
 
 /// Two games and one server, each a process, in real time.
 struct TwoPlayersLong : testing::Test {
@@ -81,24 +41,13 @@ struct TwoPlayersLong : testing::Test {
         return greeting.substr(greeting.find("http"));
     }
 
-    /// Whoever finishes first goes on running frames, or would miss the server's heartbeat.
     void both(const std::string& adaDoes, const std::string& bobDoes) {
-        std::atomic<int> busy = 2;
-        const auto takeTurn = [&](Player* player, const std::string& commands) {
-            auto turn = std::async(std::launch::deferred, [&] { player->play(commands); });
-            turn.wait(); // A failure is thrown only by get(), so the other player is let go.
-            for (--busy; busy > 0;)
-                player->play("wait 0.1");
-            turn.get();
-        };
-        auto bobsTurn = std::async(std::launch::async, takeTurn, &*bob, bobDoes);
-        takeTurn(&*ada, adaDoes);
-        bobsTurn.get();
+        playTogether(*ada, adaDoes, *bob, bobDoes);
     }
     void both(const std::string& commands) { both(commands, commands); }
 
     /// As the player's own hub shows it.
-    void expectGain(Player& player, int gain) {
+    void expectGain(DrivenGame& player, int gain) {
         waitFor(fmt::format("a gain of {}", gain), [&] {
             player.play("wait 0.1");
             return player.coins() == startCoins + gain;
@@ -114,7 +63,7 @@ struct TwoPlayersLong : testing::Test {
     std::vector<std::string> serverCommand;
     std::string port = "0";
     std::optional<ChildProcess> server;
-    std::optional<Player> ada, bob;
+    std::optional<DrivenGame> ada, bob;
     std::int64_t startCoins = 0;
 };
 

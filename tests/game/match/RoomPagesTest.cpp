@@ -1,0 +1,80 @@
+#include "engine/render/Picture.h"
+#include "game/Scripts/Generals/Classic.h"
+#include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/MultiPlayer/Rooms/NetworkMagnager.h"
+#include "game/Scripts/MultiPlayer/Rooms/RunEffectViewEnemy.h"
+#include "server/Server.h"
+#include "tests/game/GameTest.h"
+#include "tests/support/RoomPeer.h"
+
+namespace {
+
+/// The real game, as the master of the room "Den", with Eve as the other player.
+struct RoomPages : GameTest {
+    RoomPages() {
+        play("signin; tap tapToPlayBtn; until scene MainGame 60; tap Rooms; wait 3.5;"
+             "tap inputNameRoom; erase 24; type Den; tap CreateRoom; wait 0.5");
+        eve.emplace(driver().server().address());
+        EXPECT_TRUE(eve->join("Den"));
+        eve->call("AskJoinRoom", "master", "Eve");
+        waitFor("Eve's name", [&] { return play("wait 0.1"), shows("Eve"); });
+    }
+
+    /// Sends Eve's call, and gives the game time to hear it.
+    void callFromEve(const std::string& method, const std::string& bytes = "") {
+        eve->call(method, "master", bytes);
+        eve->call("SendNullAvatar", "master");
+        play("wait 0.5");
+    }
+
+    std::optional<RoomPeer> eve;
+};
+
+TEST_F(RoomPages, ThePeerReachesOnlyTheRemoteCallsAndABadPictureKeepsTheLastOne) {
+    for (const char* method : {"StartGame", "ResetRoom", "KickPlayer", "Quit"})
+        callFromEve(method);
+    EXPECT_FALSE(NetworkMagnager::find()->syncWrite);
+    EXPECT_EQ(Modules::listNamePlayer, (std::vector<std::string>{Modules::namePlayOnline, "Eve"}));
+    EXPECT_TRUE(shows("Den (2/2)"));
+
+    callFromEve("SendSyncAvatar", "\xff\xd8 not a picture");
+    EXPECT_FALSE(Modules::fbEnemyAvatar);
+    callFromEve("SendSyncAvatar",
+                engine::Picture({16, 16}, engine::Rgba(200, 40, 40, 255)).toJpeg());
+    const Asset<Sprite> shown = Modules::fbEnemyAvatar;
+    EXPECT_TRUE(shown);
+    callFromEve("SendSyncAvatar", "");
+    EXPECT_EQ(Modules::fbEnemyAvatar, shown);
+    EXPECT_EQ(state()["errors"].asInt(), 0);
+}
+
+TEST_F(RoomPages, TheOtherLeavingBeforeTheStartClosesTheRoom) {
+    eve->client.close();
+    waitFor("the room to close", [&] { return play("wait 0.1"), !shows("Den (2/2)"); });
+    EXPECT_TRUE(Modules::listNamePlayer.empty());
+    EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+}
+
+TEST(RoomMilestones, PayTheirBonusOnceAndAddWhatWasSkipped) {
+    struct Case {
+        int win, paid, bonus, after;
+    };
+    const Case cases[] = {{2, 0, 0, 0},      {3, 0, 1000, 1}, {9, 1, 0, 1},      {10, 0, 6000, 2},
+                          {10, 1, 5000, 2},  {29, 2, 0, 2},   {30, 0, 16000, 3}, {30, 1, 15000, 3},
+                          {30, 2, 10000, 3}, {99, 3, 0, 3}};
+    for (const auto& [win, paid, bonus, after] : cases) {
+        const auto milestone = RunEffectViewEnemy::milestoneFor(win, paid);
+        EXPECT_EQ(milestone ? milestone->bonus : 0, bonus) << win << " wins, " << paid << " paid";
+        EXPECT_EQ(milestone ? milestone->bonusWin : paid, after) << win << " wins";
+    }
+    EXPECT_EQ(RunEffectViewEnemy::milestoneFor(30, 0)->wins, "30");
+}
+
+TEST(RoomNames, SplitAtAnyOfTheCharactersAndJoinWithTheSeparator) {
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(NetworkMagnager::ExportDataArray("Ada;Bob,Cy", ";,"), (Names{"Ada", "Bob", "Cy"}));
+    EXPECT_EQ(NetworkMagnager::ExportDataArray("Ada;", ";"), (Names{"Ada", ""}));
+    EXPECT_EQ(NetworkMagnager::ImportDataArray({"Ada", "Bob"}, ";"), "Ada;Bob");
+}
+
+} // namespace
