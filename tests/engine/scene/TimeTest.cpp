@@ -1,5 +1,7 @@
 #include "engine/scene/Time.h"
 
+#include "engine/content/Register.h"
+#include "engine/core/Strings.h"
 #include "tests/engine/scene/Probe.h"
 #include "tests/support/CaughtErrors.h"
 #include "tests/support/TestWorld.h"
@@ -7,6 +9,22 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
+
+/// Writes down the calls of a frame in the order in which they come.
+class FrameDiary : public engine::Component {
+public:
+    std::vector<std::string> calls;
+
+    void note(std::string call) { calls.push_back(std::move(call)); }
+
+private:
+    void onStep() override { note("step"); }
+    void onFrame() override { note("frame"); }
+    void onLateFrame() override { note("late"); }
+    void onFocus(bool /*hasFocus*/) override { note("focus"); }
+};
+
+COMPONENT(FrameDiary, engine::Component) {}
 
 namespace {
 
@@ -28,6 +46,27 @@ Routine tickAround(Probe& probe, Routine inner) {
     probe.Tick();
     co_await inner;
     probe.Tick();
+}
+
+Routine noteAfterAFrame(FrameDiary& diary) {
+    co_await nextFrame();
+    diary.note("routine");
+}
+
+TEST_F(Timing, AFrameGoesStepFrameTimerRoutineLateAndFocusSkipsTheAsleep) {
+    FrameDiary& awake = Object::create("awake").add<FrameDiary>();
+    Object& asleep = Object::create("asleep");
+    FrameDiary& sleeper = asleep.add<FrameDiary>();
+    asleep.setActive(false);
+    runFrames(); // Shorter than a step.
+    awake.calls.clear();
+
+    awake.after(0, [&] { awake.note("timer"); });
+    awake.start(noteAfterAFrame(awake));
+    runFrames();
+    world.setFocus(false);
+    EXPECT_EQ(engine::join(awake.calls, " "), "step frame timer routine late focus");
+    EXPECT_TRUE(sleeper.calls.empty());
 }
 
 TEST_F(Timing, FifteenSecondsAre750StepsAndTimersDoNotDrift) {
