@@ -95,6 +95,8 @@ TEST(ModelView, ShowsItsChildrenInThePageAndNowhereElse) {
     EXPECT_EQ(shown.at(100, 140), Rgba(0, 0, 255, 255));
     page.get<Canvas>()->setEnabled(false);
     EXPECT_EQ(drawn().triangles, 0);
+    test.spawn("<object><Mesh model='Dot'/></object>").setParentKeepingWorld(page);
+    EXPECT_GT(drawn().triangles, 0) << "a canvas that is off hides its UI only";
 }
 
 TEST(Particles, PlayUntilTheLastOneEndsOnTheirOwnClock) {
