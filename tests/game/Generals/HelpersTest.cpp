@@ -2,7 +2,9 @@
 #include "game/Scripts/AdsManager/Country/GetCountryPlayer.h"
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Generals/RunRecord.h"
+#include "game/Scripts/Generals/SaveLoadData.h"
 #include "game/Scripts/Generals/Sounds.h"
+#include "platform/Device.h"
 #include "platform/Geocoding.h"
 #include "tests/support/TestWorld.h"
 
@@ -52,6 +54,22 @@ TEST(Country, OnlyTheCountryOfAGoodRepliesFirstResultCounts) {
     EXPECT_EQ(platform::countryOfGeocodingReply(reply("ZERO_RESULTS")), std::nullopt);
     EXPECT_EQ(platform::countryOfGeocodingReply("<status>OK"), std::nullopt);
     EXPECT_EQ(GetCountryPlayer::ToCountryCode(platform::SystemLanguage::Unknown), "Null");
+}
+
+TEST(Country, OnlyAMissingOrUnknownCodeIsGuessedFromTheLanguage) {
+    TestWorld game;
+    service<platform::Device>() = {"a1b2c3d4", platform::SystemLanguage::English};
+    const auto stored = [&] {
+        game.spawn("<object><GetCountryPlayer/></object>");
+        game.runFrames();
+        return SaveLoadData::LoadData(GetCountryPlayer::nameVarCodeCountry, true);
+    };
+    for (const char* before : {"", "Null"}) {
+        SaveLoadData::SaveData(GetCountryPlayer::nameVarCodeCountry, before, true);
+        EXPECT_EQ(stored(), "US") << before;
+    }
+    SaveLoadData::SaveData(GetCountryPlayer::nameVarCodeCountry, "FR", true);
+    EXPECT_EQ(stored(), "FR");
 }
 
 } // namespace
