@@ -1,3 +1,4 @@
+#include "engine/animation/AnimationClip.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "tests/game/run/RunFixture.h"
 
@@ -139,6 +140,14 @@ TEST_F(HeroMovesTest, ADiveTakesASwimmerUnderABar) {
     play("swipe down; wait 1.5");
     EXPECT_TRUE(isRunning());
     EXPECT_NEAR(place().y, 0, 0.05);
+}
+
+TEST_F(HeroMovesTest, AWorldsClipsReplaceOnlyTheFirstOfEachList) {
+    begin();
+    std::vector<std::string> magnetSlides;
+    for (const auto& clip : hero().aniDownMagnet)
+        magnetSlides.push_back(clip->name);
+    EXPECT_THAT(magnetSlides, testing::ElementsAre("hero-slide", "hero-roll-magnet"));
 }
 
 TEST_F(HeroMovesTest, RandomSwipesNeverLeaveTheHeroStuckOrUnderTheRoad) {

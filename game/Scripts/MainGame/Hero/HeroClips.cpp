@@ -4,6 +4,17 @@
 #include "engine/content/Register.h"
 #include "game/Scripts/MainGame/RunQueries.h"
 
+namespace {
+
+/// An environment's set takes the first entries of a list, and leaves the others to the hero.
+void replaceFirst(HeroClips::Clips& clips, std::initializer_list<HeroClips::Clip> first) {
+    if (clips.size() < first.size())
+        clips.resize(first.size());
+    std::ranges::copy(first, clips.begin());
+}
+
+} // namespace
+
 COMPONENT(HeroClips, HeroLook) {
     FIELDS(aniHero, numSpeedAni, seaWaterParticle);
     FIELDS(aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket,
@@ -58,20 +69,23 @@ bool HeroClips::isClipPlaying() const {
 
 void HeroClips::ChangeAnimationForForestAndCity() {
     aniRunNormal = aniFallNormal = NormalRun;
-    aniJumpNormal = {NormalJump};
+    replaceFirst(aniJumpNormal, {NormalJump, NormalJump});
     aniLeftNormal = NormalLeft;
     aniRightNormal = NormalRight;
-    aniDownNormal = {NormalSlide1, NormalSlide2};
-    aniDownMagnet = aniDownSkis = {NormalSlide1};
+    replaceFirst(aniDownNormal, {NormalSlide1, NormalSlide2});
+    replaceFirst(aniDownMagnet, {NormalSlide1});
+    replaceFirst(aniDownSkis, {NormalSlide1, NormalSlide1});
     Run::setShown(seaWaterParticle, false);
 }
 
 void HeroClips::useSeaClips() {
     aniRunNormal = aniRunMagnet = aniRunSkis = aniFallNormal = NormalRun_Sea;
-    aniJumpNormal = {NormalJump_Sea};
+    replaceFirst(aniJumpNormal, {NormalJump_Sea, NormalJump_Sea});
     aniLeftNormal = NormalLeft_Sea;
     aniRightNormal = NormalRight_Sea;
-    aniDownNormal = aniDownMagnet = aniDownSkis = {NormalSlide_Sea};
+    replaceFirst(aniDownNormal, {NormalSlide_Sea, NormalSlide_Sea});
+    replaceFirst(aniDownSkis, {NormalSlide_Sea, NormalSlide_Sea});
+    aniDownMagnet = {NormalSlide_Sea}; // No roll on land under water.
     aniDieFront = aniDieBack = aniDieBackScene = SeaDieAnimation;
     Run::setShown(seaWaterParticle, true);
 }
