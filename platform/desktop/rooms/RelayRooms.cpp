@@ -77,14 +77,12 @@ void RelayRooms::onConnect() {
     nextPing_ = 0;
 }
 
+/// Tells of the connection alone: a room lost with it was not left.
 void RelayRooms::onLost() {
-    const bool wasInRoom = isInRoom();
     room_ = {};
     rooms_.clear();
     isMaster_ = isCreating_ = false;
     roundTrip_ = 0;
-    if (wasInRoom)
-        onLeftRoom();
     onDisconnected();
 }
 

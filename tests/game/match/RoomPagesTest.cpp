@@ -1,3 +1,4 @@
+#include "engine/core/Cipher.h"
 #include "engine/render/Picture.h"
 #include "game/Scripts/Generals/Classic.h"
 #include "game/Scripts/Generals/RunState.h"
@@ -18,6 +19,7 @@ struct RoomPages : GameTest {
         EXPECT_TRUE(eve->join("Den"));
         eve->call("AskJoinRoom", "master", "Eve");
         waitFor("Eve's name", [&] { return play("wait 0.1"), shows("Eve"); });
+        EXPECT_EQ(eve->heardCall().second, Modules::namePlayOnline + ";Eve");
     }
 
     /// Sends Eve's call, and gives the game time to hear it.
@@ -53,6 +55,30 @@ TEST_F(RoomPages, TheOtherLeavingBeforeTheStartClosesTheRoom) {
     waitFor("the room to close", [&] { return play("wait 0.1"), !shows("Den (2/2)"); });
     EXPECT_TRUE(Modules::listNamePlayer.empty());
     EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+}
+
+TEST_F(RoomPages, TheMatchStartsWithAStreamEachWayAndALostConnectionEndsItWithNoVerdict) {
+    play("tap butStart; wait 0.2");
+    EXPECT_EQ(eve->take("spawned")["name"].asText(), "PreSyncServer");
+    EXPECT_EQ(eve->heardCall().first, "SendSyncServer");
+    eve->ask("spawn", engine::Json::object({{"name", "PreSyncClient"}}));
+    eve->call("SendSyncClient", "master");
+    waitFor("the start", [&] { return play("wait 0.1"), Modules::startViewOnline; });
+    EXPECT_EQ(eve->heardCall().first, "SendStartGame");
+
+    const auto frame = [&](const std::string& bytes) {
+        eve->ask("stream", engine::Json::object(
+                               {{"name", "PreSyncClient"}, {"data", engine::toBase64(bytes)}}));
+    };
+    frame("no picture");
+    EXPECT_FALSE(play("wait 0.3; state")["seesOpponent"].asBool());
+    frame(engine::Picture({60, 80}, engine::Rgba(40, 200, 40, 255)).toJpeg());
+    waitFor("a picture", [&] { return play("wait 0.1; state")["seesOpponent"].asBool(); });
+
+    play("online off; wait 0.5");
+    EXPECT_FALSE(Modules::startViewOnline);
+    EXPECT_EQ(std::tuple(Modules::failNow, Modules::winNow, Modules::loseNow), std::tuple(1, 0, 0));
+    EXPECT_FALSE(play("state")["seesOpponent"].asBool());
 }
 
 TEST(RoomMilestones, PayTheirBonusOnceAndAddWhatWasSkipped) {
