@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
 #include "game/Scripts/Generals/Classic.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Save.h"
@@ -17,7 +18,7 @@
 COMPONENT(MessageNetwork, Component) {
     REQUIRED(contentFullA, loadingTextA, inputNamePlay, inputNameRoom, contentListRoom,
              quickMessageBox, textContentMessage, panelNetwork, panelRanking, listMultiPlayer);
-    FIELDS(emptyRooms);
+    FIELDS(emptyRooms, NetworkTab, RankingTab);
     HANDLERS(ButtonCreateRoom, ButtonJoinRandom, ButtonCloseBox, ButtonNetwork, ButtonRanking);
 }
 
@@ -61,7 +62,7 @@ void MessageNetwork::CallStart() {
     contentFullA->setActive(false);
     loadingTextA->object().setActive(true);
     loadingTextA->CallStart();
-    ButtonNetwork();
+    showTab(true);
     cancelInvokes();
     invokeRepeating(&MessageNetwork::UpdateRooms, 0, kRoomsPeriod);
 }

@@ -18,6 +18,7 @@ public:
     Ref<Text> textContentMessage;
     Color originColorPlay, originColorRoom;
     Ref<Object> panelNetwork, panelRanking;
+    Ref<Toggle> NetworkTab, RankingTab;
     Ref<TopList> listMultiPlayer;
     bool statusPost = false;
 
@@ -42,6 +43,7 @@ public:
 
 private:
     void UpdateRooms();
+    void showTab(bool isNetwork);
     void addRoomRow(Ref<Object> row, std::string_view name, std::string_view members);
     void PostDataMultiplayer();
 };

@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/Scripts/Generals/Classic.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Sounds.h"
@@ -50,15 +51,21 @@ void MessageNetwork::ButtonCloseBox() {
     Modules::playButtonSound();
 }
 
+void MessageNetwork::showTab(bool isNetwork) {
+    panelNetwork->setActive(isNetwork);
+    panelRanking->setActive(!isNetwork);
+    for (const auto& [tab, isOn] : {std::pair(NetworkTab, isNetwork), {RankingTab, !isNetwork}})
+        if (tab)
+            tab->isOn = isOn;
+}
+
 void MessageNetwork::ButtonNetwork() {
-    panelNetwork->setActive(true);
-    panelRanking->setActive(false);
+    showTab(true);
     Modules::playButtonSound();
 }
 
 void MessageNetwork::ButtonRanking() {
-    panelNetwork->setActive(false);
-    panelRanking->setActive(true);
+    showTab(false);
     listMultiPlayer->prepare();
     StartLoadRanking();
     Modules::playButtonSound();
