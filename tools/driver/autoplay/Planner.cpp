@@ -4,6 +4,7 @@ namespace {
 
 using Move = Planner::Move;
 
+constexpr std::array kActions{Move::Left, Move::Right, Move::Up, Move::Down};
 constexpr std::array kMoves{Move::None, Move::Left, Move::Right, Move::Up, Move::Down};
 /// A move is made this long before it would be too late, as a player would.
 constexpr int kSpareTurns = 4;
@@ -29,11 +30,14 @@ Move Planner::choose(Move wish) {
         return wish;
     if (isSafe(now, Move::None, kSpareTurns))
         return Move::None;
-    // Of the moves that work, the one after which the hero can rest longest.
+    // Of the moves that work, the one after which the hero can rest longest. Waiting comes last:
+    // it is nearly too late, and a wait that still works now need not work next turn.
     std::optional<Move> best;
-    for (const Move move : kMoves)
+    for (const Move move : kActions)
         if (isSafe(now, move, 1) && (!best || framesUntilCrash(move) > framesUntilCrash(*best)))
             best = move;
+    if (!best && isSafe(now, Move::None, 1))
+        best = Move::None;
     return best.value_or(
         std::ranges::max(kMoves, {}, [&](Move move) { return framesUntilCrash(move); }));
 }
