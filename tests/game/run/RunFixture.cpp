@@ -3,7 +3,9 @@
 #include "app/DirectRun.h"
 #include "engine/content/Library.h"
 #include "game/Scripts/Generals/RunFlow.h"
+#include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
+#include "tools/driver/autoplay/Autopilot.h"
 
 void RunFixture::begin(Environment environment) {
     driver();
@@ -41,4 +43,15 @@ void RunFixture::revive() {
     if (Modules::mesSaveMeBox->isActive())
         MessageSaveMe::Instance->close();
     Modules::RestatGameAfterAD();
+}
+
+bool RunFixture::survives(double seconds) {
+    Autopilot pilot;
+    return !driver().runUntil(
+        [&] {
+            Modules::totalShields = 0;
+            pilot.steer();
+            return Run::isOver();
+        },
+        seconds);
 }

@@ -20,6 +20,8 @@ protected:
     float secondsUntil(const std::function<bool()>& condition);
     /// The free revive, if the hero has crashed.
     static void revive();
+    /// Autoplays with no board to take a crash, and returns whether the hero lasts that long.
+    bool survives(double seconds);
 
     static HeroController& hero() { return *Modules::mainCharacter->get<HeroController>(); }
     static Vec3 place() { return Modules::mainCharacter->position(); }

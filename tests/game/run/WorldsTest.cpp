@@ -151,4 +151,21 @@ TEST_P(EveryWorld, RevivesOntoSolidGroundOnEveryChunk) {
 INSTANTIATE_TEST_SUITE_P(, EveryWorld, testing::ValuesIn(engine::valuesOf<Environment>()),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
 
+/// Five minutes of each of the other worlds on ten seeds, as LongCityRun plays City.
+struct LongWorldRun : RunFixture, testing::WithParamInterface<std::tuple<Environment, int>> {};
+
+TEST_P(LongWorldRun, SurvivesFiveMinutes) {
+    std::tie(options.run, options.seed) = GetParam();
+    play("until status play");
+    EXPECT_TRUE(survives(300)) << state().dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, LongWorldRun,
+    testing::Combine(testing::Values(Environment::Forest, Environment::Underwater,
+                                     Environment::SteamPunk, Environment::Tokyo,
+                                     Environment::CandyLand, Environment::WinterWonderland,
+                                     Environment::DreamDimension),
+                     testing::Range(1, 11)));
+
 } // namespace
