@@ -1,4 +1,8 @@
+#include "engine/scene/Input.h"
 #include "engine/ui/ScrollArea.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Generals/PowerUps.h"
+#include "game/UISystem/Diagnostics/DeveloperCheck.h"
 #include "game/UISystem/SingletonBehaviour.h"
 #include "game/UISystem/Utilities/HelperColors.h"
 #include "game/UISystem/Utilities/HelperMath.h"
@@ -60,6 +64,32 @@ TEST_F(Utilities, TheToolboxHandlesItsEdges) {
     EXPECT_THAT(Helper::GenerateRandom(4, 3, 7), testing::UnorderedElementsAre(3, 4, 5, 6));
     EXPECT_THROW(Helper::GenerateRandom(5, 3, 7), engine::Error);
     EXPECT_TRUE(Helper::IsEmail("a.b@example.org") && !Helper::IsEmail("a@b"));
+}
+
+TEST_F(Utilities, TheDebugTextKeepsItsLastThirtyLines) {
+    Object& aid = test.spawn(R"(<object><Text/><DebugController textDebug="." checkFPS="false"/>
+      </object>)");
+    Text& text = *aid.get<Text>();
+    for (const int lines : {31, 30}) {
+        text.text = "0";
+        for (int i = 1; i < lines; ++i)
+            text.text += fmt::format("\n{}", i);
+        test.runSeconds(3);
+        EXPECT_EQ(text.text.substr(0, 2), lines == 31 ? "1\n" : "0\n") << lines;
+        EXPECT_EQ(std::ranges::count(text.text, '\n'), 29) << lines;
+    }
+}
+
+TEST_F(Utilities, KeyBRunsItsHandlersBeforeKeySEndsTheBonusRound) {
+    auto& check = *test.spawn("<object><DeveloperCheck/></object>").get<Trevanto::DeveloperCheck>();
+    std::vector<bool> bonusWhenCalled;
+    check.ChangeLanguage.listen(&check, [&] { bonusWhenCalled.push_back(Modules::useBonus); });
+    Modules::useBonus = true;
+    service<engine::Input>().pushKey(engine::Key('B'), true);
+    service<engine::Input>().pushKey(engine::Key('S'), true);
+    test.runFrames(2);
+    EXPECT_EQ(bonusWhenCalled, std::vector{true});
+    EXPECT_FALSE(Modules::useBonus);
 }
 
 TEST_F(Utilities, TheBrowserOpensWebAddressesOnly) {
