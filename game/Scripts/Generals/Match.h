@@ -11,7 +11,7 @@ namespace Modules {
 inline bool isMultiPlayer = false;
 inline GameMode gameMode = GameMode::Public;
 inline std::string mp_Roomfee, mp_Winamount, mp_NoofPlayer, mp_OppoId;
-inline std::string mpScore;              ///< As the HUD shows it; sent to the opponent.
+inline std::string mpScore;              ///< The run's score, as its HUD shows it.
 inline int SkisCountForMultiPlyaer = 15; ///< Hoverboard rides left in this match.
 
 inline bool isPlaying = false;              ///< A run is on, so invitations are ignored.
