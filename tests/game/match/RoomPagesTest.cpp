@@ -1,7 +1,10 @@
 #include "engine/core/Cipher.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
 #include "game/Scripts/Generals/Classic.h"
 #include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/MultiPlayer/Rooms/MessageNetwork.h"
 #include "game/Scripts/MultiPlayer/Rooms/NetworkMagnager.h"
 #include "game/Scripts/MultiPlayer/Rooms/RunEffectViewEnemy.h"
 #include "server/Server.h"
@@ -79,6 +82,20 @@ TEST_F(RoomPages, TheMatchStartsWithAStreamEachWayAndALostConnectionEndsItWithNo
     EXPECT_FALSE(Modules::startViewOnline);
     EXPECT_EQ(std::tuple(Modules::failNow, Modules::winNow, Modules::loseNow), std::tuple(1, 0, 0));
     EXPECT_FALSE(play("state")["seesOpponent"].asBool());
+}
+
+using NetworkBox = GameTest;
+
+TEST_F(NetworkBox, AHintLeftRedByAClosedBoxTurnsBackAndStaysSoAtTheNextOpening) {
+    play("signin; tap tapToPlayBtn; until scene MainGame 60; tap Rooms; wait 3.5");
+    const MessageNetwork& box = *NetworkMagnager::find()->messageNetworkBox->get<MessageNetwork>();
+    const Text& hint = *box.inputNamePlay->hint->getBelow<Text>();
+    const Color first = hint.color;
+    play("tap inputNamePlay; erase 24; tap CreateRoom");
+    EXPECT_NE(hint.color, first);
+    play("tap Close; wait 1.5; tap Rooms; wait 3.5");
+    EXPECT_EQ(hint.color, first);
+    EXPECT_EQ(box.originColorPlay, first);
 }
 
 TEST(RoomMilestones, PayTheirBonusOnceAndAddWhatWasSkipped) {

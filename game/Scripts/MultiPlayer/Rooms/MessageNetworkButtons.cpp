@@ -44,8 +44,10 @@ void MessageNetwork::ShowQuickMessage(const std::string& messageInput, float tim
     invoke(&MessageNetwork::HideQuickMessage, timeHide);
 }
 
+/// A red hint still turns back, since the box's next opening takes its colour as the first.
 void MessageNetwork::ButtonCloseBox() {
-    cancelInvokes();
+    cancelInvoke(&MessageNetwork::UpdateRooms);
+    cancelInvoke(&MessageNetwork::HideQuickMessage);
     HideQuickMessage();
     closeBox(object());
     Modules::playButtonSound();
