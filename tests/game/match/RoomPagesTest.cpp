@@ -4,6 +4,7 @@
 #include "engine/ui/TextInput.h"
 #include "game/Scripts/Generals/Classic.h"
 #include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/MultiPlayer/Rooms/MessageNetwork.h"
 #include "game/Scripts/MultiPlayer/Rooms/NetworkMagnager.h"
 #include "game/Scripts/MultiPlayer/Rooms/RunEffectViewEnemy.h"
@@ -30,6 +31,17 @@ struct RoomPages : GameTest {
         eve->call(method, "master", bytes);
         eve->call("SendNullAvatar", "master");
         play("wait 0.5");
+    }
+
+    /// The master's start, with Eve's stream object made in answer.
+    void startMatch() {
+        play("tap butStart; wait 0.2");
+        EXPECT_EQ(eve->take("spawned")["name"].asText(), "PreSyncServer");
+        EXPECT_EQ(eve->heardCall().first, "SendSyncServer");
+        eve->ask("spawn", engine::Json::object({{"name", "PreSyncClient"}}));
+        eve->call("SendSyncClient", "master");
+        waitFor("the start", [&] { return play("wait 0.1"), Modules::startViewOnline; });
+        EXPECT_EQ(eve->heardCall().first, "SendStartGame");
     }
 
     std::optional<RoomPeer> eve;
@@ -61,14 +73,7 @@ TEST_F(RoomPages, TheOtherLeavingBeforeTheStartClosesTheRoom) {
 }
 
 TEST_F(RoomPages, TheMatchStartsWithAStreamEachWayAndALostConnectionEndsItWithNoVerdict) {
-    play("tap butStart; wait 0.2");
-    EXPECT_EQ(eve->take("spawned")["name"].asText(), "PreSyncServer");
-    EXPECT_EQ(eve->heardCall().first, "SendSyncServer");
-    eve->ask("spawn", engine::Json::object({{"name", "PreSyncClient"}}));
-    eve->call("SendSyncClient", "master");
-    waitFor("the start", [&] { return play("wait 0.1"), Modules::startViewOnline; });
-    EXPECT_EQ(eve->heardCall().first, "SendStartGame");
-
+    startMatch();
     const auto frame = [&](const std::string& bytes) {
         eve->ask("stream", engine::Json::object(
                                {{"name", "PreSyncClient"}, {"data", engine::toBase64(bytes)}}));
@@ -96,6 +101,20 @@ TEST_F(NetworkBox, AHintLeftRedByAClosedBoxTurnsBackAndStaysSoAtTheNextOpening) 
     play("tap Close; wait 1.5; tap Rooms; wait 3.5");
     EXPECT_EQ(hint.color, first);
     EXPECT_EQ(box.originColorPlay, first);
+}
+
+TEST_F(RoomPages, AFallOffTheTrackLeavesTheRoomSoThatTheOtherWinsAndGivesNoVerdictHere) {
+    startMatch();
+    play("until status play 30");
+    Modules::mainCharacter->setPosition({0, -40, 0});
+    waitFor("Eve to be left alone", [&] {
+        play("wait 0.1");
+        eve->client.poll();
+        return eve->hasHeard("playerLeft");
+    });
+    EXPECT_FALSE(Modules::startViewOnline);
+    EXPECT_EQ(std::tuple(Modules::winNow, Modules::loseNow), std::tuple(0, 0));
+    EXPECT_TRUE(Modules::mesSaveMeBox->isActive());
 }
 
 TEST(RoomMilestones, PayTheirBonusOnceAndAddWhatWasSkipped) {

@@ -119,10 +119,14 @@ void HeroController::checkFalls() {
     }
 }
 
+/// A view match ends with no verdict here, and the room is left so that the other player wins.
 void HeroController::endByFalling() {
-    Modules::startViewOnline = false;
-    if (const Ref<NetworkMagnager> rooms = NetworkMagnager::find())
+    const bool wasViewing = std::exchange(Modules::startViewOnline, false);
+    if (const Ref<NetworkMagnager> rooms = NetworkMagnager::find()) {
         rooms->ResetRoom();
+        if (wasViewing)
+            rooms->CancelRoom();
+    }
     Modules::statusGame = StatusGame::over;
 }
 
