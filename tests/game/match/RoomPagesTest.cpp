@@ -117,6 +117,16 @@ TEST_F(RoomPages, AFallOffTheTrackLeavesTheRoomSoThatTheOtherWinsAndGivesNoVerdi
     EXPECT_TRUE(Modules::mesSaveMeBox->isActive());
 }
 
+TEST_F(NetworkBox, ARandomJoinLostWithTheConnectionLeavesANamedRoomToItsBox) {
+    // The finder asks to join at its second look, a second in, and hears no answer.
+    play("signin; tap tapToPlayBtn; until scene MainGame 60; tap Online; wait 0.5; hold on;"
+         "wait 1");
+    NetworkMagnager::find()->DisconectNetwork();
+    play("hold off; tap Rooms; wait 3.5; tap inputNameRoom; erase 24; type Den; tap CreateRoom;"
+         "wait 0.5");
+    EXPECT_TRUE(shows("Den (1/2)"));
+}
+
 TEST(RoomMilestones, PayTheirBonusOnceAndAddWhatWasSkipped) {
     struct Case {
         int win, paid, bonus, after;

@@ -5,6 +5,7 @@
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/Scripts/MainGame/Widgets/ButtonStatus.h"
+#include "game/Scripts/MultiPlayer/Rooms/MessageFindOpponent.h"
 #include "game/Scripts/MultiPlayer/Rooms/NetworkMagnager.h"
 #include "game/Scripts/MultiPlayer/Rooms/RunEffectViewEnemy.h"
 #include "platform/Rooms.h"
@@ -65,8 +66,9 @@ void NetworkMagnager::OnPlayerLeftRoom() {
     rooms().leaveRoom();
 }
 
-/// Ends the view without a verdict.
+/// Ends the view without a verdict. A request of the finder's went with the connection.
 void NetworkMagnager::OnDisconnected() {
+    messageFindBox->get<MessageFindOpponent>()->takeOwnRequest();
     if (Modules::startViewOnline) {
         ++Modules::failNow;
         Modules::startViewOnline = false;
