@@ -103,7 +103,7 @@ TEST_F(NetworkBox, AHintLeftRedByAClosedBoxTurnsBackAndStaysSoAtTheNextOpening) 
     EXPECT_EQ(box.originColorPlay, first);
 }
 
-TEST_F(RoomPages, AFallOffTheTrackLeavesTheRoomSoThatTheOtherWinsAndGivesNoVerdictHere) {
+TEST_F(RoomPages, AFallOffTheTrackLeavesTheRoomAndEndsTheViewWithNoVerdict) {
     startMatch();
     play("until status play 30");
     Modules::mainCharacter->setPosition({0, -40, 0});
@@ -114,6 +114,7 @@ TEST_F(RoomPages, AFallOffTheTrackLeavesTheRoomSoThatTheOtherWinsAndGivesNoVerdi
     });
     EXPECT_FALSE(Modules::startViewOnline);
     EXPECT_EQ(std::tuple(Modules::winNow, Modules::loseNow), std::tuple(0, 0));
+    EXPECT_FALSE(Modules::panelViewEnemy->isActive());
     EXPECT_TRUE(Modules::mesSaveMeBox->isActive());
 }
 

@@ -70,4 +70,5 @@ private:
     /// The other player's copy of that stream object, started as the receiving side.
     Ref<Object> takeStream(Ref<Object> original);
     void startStream(Ref<Object> stream, bool isWriting);
+    void endView();
 };

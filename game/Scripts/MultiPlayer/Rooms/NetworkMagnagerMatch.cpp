@@ -69,12 +69,20 @@ void NetworkMagnager::OnPlayerLeftRoom() {
 /// Ends the view without a verdict. A request of the finder's went with the connection.
 void NetworkMagnager::OnDisconnected() {
     messageFindBox->get<MessageFindOpponent>()->takeOwnRequest();
-    if (Modules::startViewOnline) {
+    if (std::exchange(Modules::startViewOnline, false))
         ++Modules::failNow;
-        Modules::startViewOnline = false;
-        setActiveIfPresent(Modules::panelViewEnemy, false);
-    }
     ResetRoom();
+}
+
+/// A running view loses; one that was ended with no verdict, by a fall or a lost connection, goes.
+void NetworkMagnager::endView() {
+    RunEffectViewEnemy* panel = viewPanel();
+    if (!panel || !panel->object().isActive())
+        return;
+    if (Modules::startViewOnline)
+        panel->StartView(false);
+    else if (!panel->statusRun)
+        panel->object().setActive(false);
 }
 
 void NetworkMagnager::ResetRoom() {
@@ -83,8 +91,7 @@ void NetworkMagnager::ResetRoom() {
             gone->destroy();
     cameraRender->object().setActive(false);
     Modules::listNamePlayer.clear();
-    if (Modules::startViewOnline && Modules::panelViewEnemy && Modules::panelViewEnemy->isActive())
-        viewPanel()->StartView(false);
+    endView();
     if (PageMainGame::Instance)
         PageMainGame::Instance->buttonPause->get<ButtonStatus>()->setStatus(true);
     messageFindBox->setActive(false);
