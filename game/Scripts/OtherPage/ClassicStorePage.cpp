@@ -45,7 +45,11 @@ void ClassicStorePage::pay(std::int64_t price) {
 
 void ClassicStorePage::ButtonPlayClick() {
     container->setActive(false);
-    RunEnd::playAgain();
+    RunEnd::playAgain(playSound());
+}
+
+const Asset<Sound>& ClassicStorePage::playSound() const {
+    return audioTapPlay;
 }
 
 void ClassicStorePage::ButtonGoHomeClick() {

@@ -22,6 +22,8 @@ public:
 
 protected:
     void showTotals();
+    /// What Play sounds like: the start of a run.
+    virtual const Asset<Sound>& playSound() const;
 
 private:
     void UpdateCoins();

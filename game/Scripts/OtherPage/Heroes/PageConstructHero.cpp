@@ -23,6 +23,11 @@ void PageConstructHero::CallStart() {
     ButtonBuyHeroClick(false);
 }
 
+/// Play here is one more button of the page.
+const Asset<Sound>& PageConstructHero::playSound() const {
+    return Modules::audioButton;
+}
+
 void PageConstructHero::showTab(Shelf& shelf, bool playAudio) {
     if (playAudio)
         Modules::playButtonSound();

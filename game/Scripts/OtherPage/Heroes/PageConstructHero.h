@@ -25,6 +25,7 @@ public:
     void LoadSkisChoose(Ref<Object> board);
 
 private:
+    const Asset<Sound>& playSound() const override;
     void showTab(Shelf& shelf, bool playAudio);
 
     Ref<HeroController> heroChooseShow;

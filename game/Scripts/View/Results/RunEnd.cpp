@@ -28,8 +28,8 @@ void returnToMenu() {
         PageMainGame::Instance->CheckTapNow();
 }
 
-void playAgain() {
-    Modules::PlayAudioClipFree(Modules::audioTapPlay);
+void playAgain(const Asset<Sound>& sound) {
+    Modules::PlayAudioClipFree(sound);
     Modules::autoTapPlay = true;
     returnToMenu();
 }

@@ -26,6 +26,6 @@ void showBoxesOrResult();
 /// Shows the run scene's menu, on a new track if the last run is over.
 void returnToMenu();
 /// The same, with the next run starting by itself.
-void playAgain();
+void playAgain(const Asset<Sound>& sound = Modules::audioTapPlay);
 
 } // namespace RunEnd
