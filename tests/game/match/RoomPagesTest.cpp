@@ -65,6 +65,15 @@ TEST_F(RoomPages, ThePeerReachesOnlyTheRemoteCallsAndABadPictureKeepsTheLastOne)
     EXPECT_EQ(state()["errors"].asInt(), 0);
 }
 
+TEST_F(RoomPages, AStartPressedTwiceMakesOneStreamObject) {
+    play("tap butStart; tap butStart; wait 0.2");
+    EXPECT_EQ(eve->take("spawned")["name"].asText(), "PreSyncServer");
+    EXPECT_EQ(eve->heardCall().first, "SendSyncServer");
+    play("wait 0.5");
+    eve->client.poll();
+    EXPECT_FALSE(eve->hasHeard("spawned"));
+}
+
 TEST_F(RoomPages, TheOtherLeavingBeforeTheStartClosesTheRoom) {
     eve->client.close();
     waitFor("the room to close", [&] { return play("wait 0.1"), !shows("Den (2/2)"); });

@@ -21,8 +21,9 @@ RunEffectViewEnemy* viewPanel() {
 
 } // namespace
 
+/// Once: a second press before the start would leave a second stream object behind.
 void NetworkMagnager::StartGame() {
-    if (!rooms().isMaster() || !rooms().isInRoom())
+    if (!rooms().isMaster() || !rooms().isInRoom() || syncWrite)
         return;
     rooms().closeRoom();
     syncWrite = spawnStream(tranSyncServer, true);
