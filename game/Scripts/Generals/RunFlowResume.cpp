@@ -56,9 +56,14 @@ void CheckEnvironmentIsTokyo() {
     Log::info("Environment is Tokyo");
     constexpr std::pair<int, int> kReplacements[] = {
         {16, 18}, {17, 18}, {25, 27}, {26, 27}, {40, 42}, {50, 51}, {68, 69}, {75, 1}, {76, 1}};
-    for (const auto& [unfit, replacement] : kReplacements)
-        if (indexRunTerrain == unfit)
+    const int unfit = indexRunTerrain;
+    for (const auto& [each, replacement] : kReplacements)
+        if (unfit == each)
             indexRunTerrain = replacement;
+    if (indexRunTerrain == unfit + 1)
+        Log::info("This is a terrain + 1");
+    else if (indexRunTerrain == 1 && unfit != 1)
+        Log::info("Laat index ");
 }
 
 void GetLastTerrainRunIndex() {
