@@ -31,9 +31,7 @@ void MessageFindOpponent::onFrame() {
 }
 
 void MessageFindOpponent::CallStart() {
-    platform::Rooms& rooms = NetworkMagnager::rooms();
-    if (!rooms.isConnected())
-        rooms.connect(std::string(NetworkMagnager::kVersion));
+    NetworkMagnager::connectedRooms();
     Modules::fbEnemyAvatar = {};
     myAvatar->sprite = avatarOr(Modules::fbMyAvatar);
     RefreshEnemyAvatar();

@@ -50,9 +50,7 @@ void MessageNetwork::onFrame() {
 }
 
 void MessageNetwork::CallStart() {
-    platform::Rooms& rooms = NetworkMagnager::rooms();
-    if (!rooms.isConnected())
-        rooms.connect(std::string(NetworkMagnager::kVersion));
+    NetworkMagnager::connectedRooms();
     inputNamePlay->text = Modules::namePlayOnline;
     inputNameRoom->text = Modules::nameRoomOnline;
     showNote(hintOf(inputNamePlay), RoomTexts::roomPlayerName);

@@ -29,6 +29,13 @@ platform::Rooms& NetworkMagnager::rooms() {
     return service<platform::Rooms>();
 }
 
+platform::Rooms& NetworkMagnager::connectedRooms() {
+    platform::Rooms& service = rooms();
+    if (!service.isConnected())
+        service.connect(std::string(kVersion));
+    return service;
+}
+
 void NetworkMagnager::onCreate() {
     Modules::networkManager = object();
     if (world().findService<platform::Rooms>())

@@ -24,6 +24,8 @@ public:
     /// The manager of the run scene, if it has one.
     static Ref<NetworkMagnager> find();
     static platform::Rooms& rooms();
+    /// The room service, connected with this game's version if it was not yet.
+    static platform::Rooms& connectedRooms();
 
     void onCreate() override;
     void onDestroy() override;
