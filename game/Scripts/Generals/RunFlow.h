@@ -35,5 +35,9 @@ Vec2 GetTimeItemUse(TypeItems codeItem);
 constexpr int SecondsToTimePerFrame(int seconds) {
     return seconds * Time::kStepsPerSecond;
 }
+/// The whole seconds that a countdown shows with this many steps left: 1 until the very end.
+constexpr int SecondsShownFor(int steps) {
+    return (steps + Time::kStepsPerSecond - 1) / Time::kStepsPerSecond;
+}
 
 } // namespace Modules

@@ -1,11 +1,15 @@
 #include "engine/storage/Storage.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/PowerUps.h"
+#include "game/Scripts/Generals/RunFlow.h"
 #include "game/Scripts/Generals/RunState.h"
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Hero/ChosenHero.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/Hud/PanelShowUseItem.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "tests/game/GameTest.h"
 
@@ -109,6 +113,24 @@ TEST_F(RunPageTest, APowerUpRenewedWhileItsPanelClosesStays) {
     play("wait 0.7");
     EXPECT_FALSE(usePower);
     EXPECT_EQ(containMesItems->childCount(), 0);
+}
+
+TEST_F(RunPageTest, APanelShowsThePowerUpsOwnSecondsAndStopsWithIt) {
+    const auto secondsOn = [](TypeItems kind) {
+        return partOf<Text>(PanelShowUseItem::of(kind)->object(), "Timer").text;
+    };
+    const auto after = [](TypeItems kind, double seconds) {
+        return std::to_string(int(std::ceil(GetTimeItemUse(kind).x - seconds)));
+    };
+    beginStillRun();
+    collect(TypeItems::magnet);
+    EXPECT_EQ(secondsOn(TypeItems::magnet), after(TypeItems::magnet, 0));
+    play("wait 12.5");
+    EXPECT_EQ(secondsOn(TypeItems::magnet), after(TypeItems::magnet, 12.5));
+    collect(TypeItems::jetpack);
+    play("wait 2.5");
+    EXPECT_EQ(secondsOn(TypeItems::magnet), after(TypeItems::magnet, 12.5));
+    EXPECT_EQ(secondsOn(TypeItems::jetpack), after(TypeItems::jetpack, 2.5));
 }
 
 TEST_F(RunPageTest, TheLastBoosterIsSpentOnceAndItsButtonGoes) {

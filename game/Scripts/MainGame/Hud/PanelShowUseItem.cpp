@@ -13,9 +13,8 @@
 
 namespace {
 
-constexpr int kFirstSecondShown = 20;
 constexpr int kBlinkFromSecond = 5;
-constexpr float kBlinkTime = 0.4f;
+constexpr int kBlinkSteps = 20; ///< 0.4 s hidden, then as long shown.
 constexpr float kClosingTime = 0.3f;
 
 /// A flight ends by itself, when it finds its panel gone.
@@ -72,6 +71,7 @@ void PanelShowUseItem::onStep() {
     } else if (runTimeCool < totalTime) {
         runTimeCool += isCounting();
         imgProgressBar->fillAmount = float(totalTime - runTimeCool) / float(totalTime);
+        showSecondsLeft();
     } else if (!isInvoking(&PanelShowUseItem::DestroyPanel)) {
         imgProgressBar->fillAmount = 0;
         closeBox(object());
@@ -109,25 +109,16 @@ void PanelShowUseItem::closeGap() const {
 }
 
 void PanelShowUseItem::ResetTimer() {
-    stopRoutines();
-    timerTxt->setEnabled(true);
-    start(countSeconds());
+    timer = -1;
+    showSecondsLeft();
 }
 
-Routine PanelShowUseItem::countSeconds() {
-    for (timer = kFirstSecondShown; timer >= 0; --timer) {
-        timerTxt->format("{}", timer);
-        if (timer == kBlinkFromSecond)
-            start(blink());
-        co_await waitSeconds(1);
-    }
-}
-
-Routine PanelShowUseItem::blink() {
-    while (timer > 0) {
-        timerTxt->setEnabled(false);
-        co_await waitSeconds(kBlinkTime);
-        timerTxt->setEnabled(true);
-        co_await waitSeconds(kBlinkTime);
-    }
+/// The label follows the panel's own count, so it stands still whenever the power-up does.
+void PanelShowUseItem::showSecondsLeft() {
+    const int stepsLeft = totalTime - runTimeCool;
+    if (const int shown = Modules::SecondsShownFor(stepsLeft); std::exchange(timer, shown) != shown)
+        timerTxt->format("{}", shown);
+    // From the moment it shows 5 it blinks, hidden first, and it is shown at the end.
+    const int blinking = Modules::SecondsToTimePerFrame(kBlinkFromSecond) - stepsLeft;
+    timerTxt->setEnabled(blinking < 0 || stepsLeft == 0 || blinking / kBlinkSteps % 2 == 1);
 }

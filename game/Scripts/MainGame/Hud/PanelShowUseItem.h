@@ -22,7 +22,7 @@ public:
 
     /// Starts the time anew, even while the panel is closing.
     void ResetTime(Vec2 newTime);
-    /// Starts the seconds label anew. It counts from 20 however long the power-up lasts.
+    /// Shows the seconds label anew, after a new time.
     void ResetTimer();
     /// Closes at the next step; the power-up comes off only with `handleContentInput`.
     void RemovePanel(bool handleContentInput);
@@ -32,9 +32,8 @@ private:
     bool isCounting() const;
     void DestroyPanel();
     void closeGap() const;
-    Routine countSeconds();
-    Routine blink();
+    void showSecondsLeft();
 
-    int timer = 0;
+    int timer = 0; ///< The seconds shown.
     bool handleContent = true;
 };

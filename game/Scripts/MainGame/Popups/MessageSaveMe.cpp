@@ -90,7 +90,7 @@ void MessageSaveMe::startCountdown() {
 void MessageSaveMe::showCountdown() {
     const int stepsLeft = totalTime - tunTime;
     iconCooldown->fillAmount = float(stepsLeft) / float(std::max(totalTime, 1));
-    timerTxt->format("{}", (stepsLeft - 1) / Time::kStepsPerSecond + 1);
+    timerTxt->format("{}", Modules::SecondsShownFor(stepsLeft));
 }
 
 void MessageSaveMe::onStep() {
