@@ -3,6 +3,11 @@
 #include "game/GlobalScript/Api/APIManager.h"
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/Scripts/Generals/Player.h"
+#include "game/Scripts/Generals/SceneRefs.h"
+#include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/MainGame/Hero/ChosenHero.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/RunQueries.h"
 #include "game/Scripts/MultiPlayer/Race/MultiplayerGameManager.h"
 #include "game/Scripts/View/Environments/Environment.h"
 #include "platform/PushMessaging.h"
@@ -138,6 +143,22 @@ TEST_F(MatchPages, AQuickMatchIsWonOnScoreAndPlayedAgain) {
     awaitText("NO MATCH FOUND");
     play("tap NoMatchHome; wait 1");
     EXPECT_EQ(state()["wallet"]["coins"].asLong(), startCoins + kWinnings);
+}
+
+TEST_F(MatchPages, ACrashOnlyCountsDownAndTheHeroRunsOnForFree) {
+    joinQuickMatch();
+    bob->join();
+    startCountdown();
+    runUntil("the run", [] { return Run::isPlaying(); });
+    const std::int64_t keys = Modules::totalKey;
+    runHero().ColliderWithBarrier(TypeFalling::front);
+    runUntil("the revive box", [] { return Modules::mesSaveMeBox->isActive(); });
+    EXPECT_THAT(controls(), ElementsAre("Outside", "ExitMatch"));
+    play("tap Outside; wait 1");
+    EXPECT_TRUE(Modules::mesSaveMeBox->isActive());
+    runUntil("the revive", [] { return Run::isPlaying(); });
+    EXPECT_FALSE(Modules::mesSaveMeBox->isActive());
+    EXPECT_EQ(Modules::totalKey, keys);
 }
 
 TEST_F(MatchPages, AFriendMatchIsLostDuringTheExitDialogAndTheRematchRefused) {
