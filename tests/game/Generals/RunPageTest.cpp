@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Text.h"
 #include "game/Scripts/Generals/ClassicPages.h"
@@ -5,12 +6,14 @@
 #include "game/Scripts/Generals/PowerUps.h"
 #include "game/Scripts/Generals/RunFlow.h"
 #include "game/Scripts/Generals/RunState.h"
+#include "game/Scripts/Generals/Save.h"
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Hero/ChosenHero.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
 #include "game/Scripts/MainGame/Hud/PanelShowUseItem.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
+#include "game/Scripts/MainGame/Setup/ListResourcesGame.h"
 #include "tests/game/GameTest.h"
 
 using namespace Modules;
@@ -56,6 +59,23 @@ TEST_F(RunPageTest, ResumingCountsDownAndPausingCancelsTheCount) {
     EXPECT_EQ(Time::scale(), 0);
     play("wait 1");
     EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(RunPageTest, EachPausedVolumeMovesOnlyItsOwnSoundsAndIsKept) {
+    const auto effects = [] {
+        std::set<float> volumes;
+        for (const Ref<AudioSource>& each : ListResourcesGame::instance->audioSource)
+            volumes.insert(each->volume);
+        return volumes;
+    };
+    beginStillRun();
+    const AudioSource& music = *PageMainGame::Instance->object().get<AudioSource>();
+    play("tap buttonPause; until popups PauseMenu; wait 0.5; drag 342 440 20 440");
+    EXPECT_EQ(music.volume, 0);
+    EXPECT_EQ(effects(), std::set{1.0f});
+    play("drag 342 372 20 372");
+    EXPECT_EQ(effects(), std::set{0.0f});
+    EXPECT_EQ(std::pair(GetMusicData(), GetGameSoundData()), std::pair(0.0f, 0.0f));
 }
 
 TEST_F(RunPageTest, RevivesCostOneKeyThenFiveAndTheRunEndsWithoutEnough) {
