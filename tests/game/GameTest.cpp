@@ -1,6 +1,10 @@
 #include "tests/game/GameTest.h"
 
 #include "engine/core/Strings.h"
+#include "engine/net/HttpClient.h"
+#include "game/GlobalScript/Api/APIManager.h"
+#include "game/GlobalScript/Api/Reply.h"
+#include "server/Server.h"
 
 #include <cstdlib>
 
@@ -43,4 +47,14 @@ Json GameTest::playAfterRestart(std::string_view commands) {
     if (status != 0)
         throw Error("the restarted game failed:\n{}", answers);
     return Json::parse(split(trim(answers), '\n').back());
+}
+
+Json GameTest::registerPlayer(std::string_view email) {
+    const Json request = Json::object({{"loginType", "google"}, {"email", email}, {"age", "30"}});
+    const std::string secret = Trevanto::APIManager::EncryptAES(request.dump());
+    const auto reply = HttpClient().fetch({driver().server().address() + "/user/register",
+                                           "POST",
+                                           {{"Content-Type", "application/json"}},
+                                           Json::object({{"encryptedData", secret}}).dump()});
+    return Trevanto::openPayload(reply.body).value();
 }

@@ -22,6 +22,10 @@ protected:
     /// folder, which is the only true restart. Returns the last answer.
     engine::Json playAfterRestart(std::string_view commands);
 
+    /// Opens an account on the game's server, as another player's phone would, and returns the
+    /// reply's payload: "token", and "users" with "_id".
+    engine::Json registerPlayer(std::string_view email);
+
     TempFolder folder;
     Options options{.dataDir = folder / "data"};
 

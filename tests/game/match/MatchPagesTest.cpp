@@ -1,7 +1,4 @@
-#include "engine/net/HttpClient.h"
 #include "engine/ui/Text.h"
-#include "game/GlobalScript/Api/APIManager.h"
-#include "game/GlobalScript/Api/Reply.h"
 #include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Wallet.h"
@@ -32,21 +29,10 @@ struct MatchPages : GameTest {
         engine::writeFile(options.dataDir / "settings.json",
                           Json::object({{"localServer", server}}).dump());
         play("signin ada@example.org; until connected true");
-        const Json account = registerBob();
+        const Json account = registerPlayer("bob@example.org");
         bob.emplace(driver().server().address(), account["token"].asText(),
                     account["users"]["_id"].asText());
         startCoins = coins();
-    }
-
-    Json registerBob() {
-        const auto secret = Trevanto::APIManager::EncryptAES(
-            R"({"loginType": "google", "email": "bob@example.org", "age": "30"})");
-        const auto reply =
-            engine::HttpClient().fetch({driver().server().address() + "/user/register",
-                                        "POST",
-                                        {{"Content-Type", "application/json"}},
-                                        Json::object({{"encryptedData", secret}}).dump()});
-        return Trevanto::openPayload(reply.body).value();
     }
 
     std::int64_t coins() { return driver().server().walletOf("ada@example.org").coins; }

@@ -1,14 +1,20 @@
 // A newcomer's tour: from an empty data folder, by taps, through every page and popup that a
-// player can reach, with no error caught on the way. Set TREVANTO_TOUR_SHOTS to a folder to keep
-// a picture of each stop there, and TREVANTO_TOUR_SIZE (such as 450x1050) to take them at
-// another shape.
+// player can reach, with no error caught on the way. The newcomer came by a friend's link, and
+// the world does its part between the taps: a rival who plays, a server that fails or closes, an
+// ad that does not come, and a day that passes. Set TREVANTO_TOUR_SHOTS to a folder to keep a
+// picture of each stop there, and TREVANTO_TOUR_SIZE (such as 450x1050) to take them at another
+// shape.
 
 #include "engine/core/Strings.h"
+#include "game/Scripts/Generals/Player.h"
 #include "game/UISystem/ViewController.h"
+#include "platform/Settings.h"
+#include "server/Server.h"
+#include "server/core/Services.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/MatchPlayer.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <set>
 
 using engine::Json;
@@ -149,9 +155,35 @@ adOffer       | autoplay 185                                                 | A
 inRunOffer    | tap AdOffer                                                  | TwoAdsButton
 offerShut     | tap Close                                                    | buttonPause
 quitAsk       | autoplay 3; tap buttonPause; tap Quit                        | Leave
-home          | tap Leave                                                    | tapToPlayBtn
+home          | tap Leave                                                    | Claim
+welcomed      | tap Claim                                                    | tapToPlayBtn
 offline       | online off; wait 2                                           |
 online        | online on                                                    | tapToPlayBtn
+
+noAds         | ads NoFill; tap AdWall; tap MaxAdsShow_1                     | NoAdsOk
+noAdsDone     | tap NoAdsOk; ads Normal; tap Back                            | tapToPlayBtn
+trackRefused  | fault /asset/fetch-asset-bundle Refuse; tap tapToPlayBtn     | OK
+trackDone     | tap OK; fault /asset/fetch-asset-bundle None                 | tapToPlayBtn
+
+contestRun    | tap evnt; tap playBtn; until scene MainGame 60; tap Play; autoplay 5 | buttonPause
+contestLeft   | tap buttonPause; tap Quit; tap Leave; until scene Shell 30   | tapToPlayBtn
+contestOver   | skip 25; tap evnt; tap home                                  | ClaimPrize
+contestPaid   | tap ClaimPrize; tap Close                                    | tapToPlayBtn
+
+invitation    | rival challenges                                             | Accept
+matchRace     | tap Accept; rival waits; rival readies                       | ExitMatch
+matchWon      | rival leaves                                                 | homescreenCenter
+matchDone     | tap homescreenCenter; until scene Shell 30                   | QuickMatch
+aborted       | tap QuickMatch; tap Join; rival joins; rival waits; rival leaves | AbortHome
+abortDone     | tap AbortHome; until scene Shell 30                          | tapToPlayBtn
+
+expired       | expire; tap Rewards                                          | OK
+signInAgain   | tap OK; tap GoogleButton; tap emailField; type tour@example.org; tap ContinueButton | tapToPlayBtn
+fifthRun      | tap tapToPlayBtn; until scene MainGame 60; tap Home; tap Leave; until scene Shell 30 | Submit
+rated         | tap Star4; tap Submit                                        | tapToPlayBtn
+
+maintenance   | maintenance; tap Settings; tap LogOut; tap ConfirmLogOut     | OK
+closed        | tap OK                                                       |
 )";
 
 struct Stop {
@@ -175,15 +207,18 @@ protected:
     Tour() {
         if (const char* size = std::getenv("TREVANTO_TOUR_SIZE"))
             options.size = sizeOf(size);
+        options.referrer = "WELCOME";
     }
 
     void visit(const Stop& stop, int number) try {
-        play(stop.commands);
+        for (const std::string_view command : engine::split(stop.commands, ';'))
+            act(engine::trim(command));
         const bool arrived = stop.expected.empty() || awaits(stop.expected);
         notePages();
         if (const char* folder = std::getenv("TREVANTO_TOUR_SHOTS"))
             play(fmt::format("wait {}; shot {}/{:03}-{}.png", kSettle, folder, number, stop.name));
         ASSERT_TRUE(arrived) << stop.name << " shows no " << stop.expected << "\n"
+                             << state().dump() << "\n"
                              << play("controls").dump();
     } catch (const engine::Error& error) {
         FAIL() << "At " << stop.name << ": " << error.what();
@@ -197,6 +232,77 @@ protected:
     }
 
 private:
+    using Words = std::vector<std::string_view>;
+    using Action = void (Tour::*)(const Words&);
+
+    /// The world's part, or else the player's, by the driver.
+    void act(std::string_view command) {
+        const Words words = engine::words(command);
+        const auto action = words.empty() ? kWorld.end() : kWorld.find(words[0]);
+        if (action == kWorld.end())
+            play(command);
+        else
+            (this->*action->second)(words);
+    }
+
+    void setAds(const Words& words) {
+        settings().ads.behaviour = engine::enumNamed<AdBehaviour>(words.at(1)).value();
+    }
+    void setFault(const Words& words) {
+        driver().server().setFault(words.at(1),
+                                   engine::enumNamed<server::Fault>(words.at(2)).value());
+    }
+    void expireSessions(const Words&) {
+        server::Services& services = driver().server().services();
+        services.transact([&] { services.accounts.revokeTokens(Modules::userID); });
+    }
+    void closeForMaintenance(const Words&) { driver().server().setMaintenance(true); }
+
+    /// A second player, on the match service.
+    void rival(const Words& words) {
+        static const std::map<std::string_view, void (Tour::*)(), std::less<>> kDeeds = {
+            {"challenges", &Tour::rivalChallenges},
+            {"joins", &Tour::rivalJoins},
+            {"waits", &Tour::rivalWaits},
+            {"readies", &Tour::rivalReadies},
+            {"leaves", &Tour::rivalLeaves}};
+        if (!rival_) {
+            const Json account = registerPlayer("rival@example.org");
+            rival_.emplace(driver().server().address(), account["token"].asText(),
+                           account["users"]["_id"].asText());
+        }
+        (this->*kDeeds.at(words.at(1)))();
+    }
+    void rivalChallenges() { rival_->challenge(Modules::userID); }
+    void rivalJoins() { rival_->join(); }
+    void rivalLeaves() { rival_->leave(); }
+    /// Until both are told to load the track, and this player's is loaded.
+    void rivalWaits() {
+        runUntil([&] {
+            return rival_->hasHeard("loadAssets") && state()["scene"].asText() == "MainGame";
+        });
+    }
+    void rivalReadies() {
+        rival_->ready();
+        runUntil([&] { return rival_->hasHeard("gameStarted"); });
+    }
+
+    /// Runs frames, keeping the rival in step with the virtual clock.
+    void runUntil(const std::function<bool()>& condition) {
+        waitFor("the rival", [&] {
+            driver().runSeconds(kPoll);
+            rival_->catchUp();
+            return condition();
+        });
+    }
+
+    static inline const std::map<std::string_view, Action, std::less<>> kWorld = {
+        {"ads", &Tour::setAds},
+        {"fault", &Tour::setFault},
+        {"expire", &Tour::expireSessions},
+        {"maintenance", &Tour::closeForMaintenance},
+        {"rival", &Tour::rival}};
+
     static constexpr double kPatience = 30;
     static constexpr double kPoll = 0.25;
     /// Long enough for a page's animation to end, so that its picture is still.
@@ -231,24 +337,26 @@ private:
             if (shown(control))
                 return true;
             play(fmt::format("wait {}", kPoll));
+            if (rival_)
+                rival_->catchUp();
         }
         return false;
     }
 
     std::set<std::string> pages_;
     std::set<std::string> seen_;
+    std::optional<MatchPlayer> rival_;
 };
 
 TEST_F(Tour, ReachesEveryPageByTapsFromAnEmptyFolder) {
     int number = 0;
     for (const Stop& stop : stopsOf(kTour)) {
         visit(stop, ++number);
-        if (HasFatalFailure())
-            return;
+        ASSERT_FALSE(HasFailure()) << "The tour ends at " << stop.name;
     }
-    // Those left are reached by what taps cannot do alone: a second player, a server setting,
-    // a lost connection or the passing of days. Other tests go there.
-    std::cout << fmt::format("Pages not on the tour: {}\n", fmt::join(unseen(), ", "));
+    EXPECT_TRUE(engine::world().wantsToQuit()) << "the maintenance notice closes the game";
+    // Nobody can sign in as a guest, to whom the first is shown, and nothing shows the second.
+    EXPECT_THAT(unseen(), testing::ElementsAre("CommingSoon", "PurchasePopup"));
 }
 
 } // namespace
