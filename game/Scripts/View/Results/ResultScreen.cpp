@@ -20,7 +20,6 @@ using namespace Modules;
 namespace {
 
 constexpr int kDoublingAdSlot = 1;
-constexpr int kTestBonus = 10000;
 
 void show(Ref<Text> label, double count) {
     label->setText(FormatString(count));
@@ -45,7 +44,7 @@ COMPONENT(ResultScreen, UISystem::Screen) {
     REQUIRED(doubleCoinsAdBtn, doubleCoinScorePanel, doubleCoinPanel, playAgainBtn, homeBtn,
              eventBtn, camera1, heroStand);
     HANDLERS(DoubleCoin_Btnclick, ContinuePlaying_Btnclick, ReturnToHome_Btnclick, event_Btnclick,
-             OnShareBtnClick, Setting_Btnclick, IncreaseScoreForTest);
+             OnShareBtnClick, Setting_Btnclick);
 }
 
 void ResultScreen::Redraw() {
@@ -128,9 +127,4 @@ void ResultScreen::event_Btnclick() {
 void ResultScreen::OnShareBtnClick() {
     playButtonSound();
     service<platform::Sharing>().share(SharePopup::invitation(), {});
-}
-
-void ResultScreen::IncreaseScoreForTest() {
-    coinPlayer += kTestBonus;
-    scorePlayer += kTestBonus;
 }

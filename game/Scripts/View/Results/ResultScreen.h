@@ -28,7 +28,6 @@ public:
     void event_Btnclick();
     void OnShareBtnClick();
     void Setting_Btnclick() { navigator().ShowPopup(PopupName::gameSetting); }
-    void IncreaseScoreForTest();
 
 private:
     void showCounters();
