@@ -7,8 +7,8 @@ namespace Modules {
 inline bool IsDoubleTheCoins = false, isWatchOutfitAd = false;
 inline bool isSpinWheelAd = false, isScratchCardAd = false, isGiftCardAd = false;
 inline bool isEventUnlockAd = false, isEventScoreAd = false;
-inline bool isAdScreenReward = false, is2AdScreenReward = false;
-inline bool isShopItemAd = false, isShopSpecialItem2Ad = false, isShopMystryBoxAd = false;
+inline bool isAdScreenReward = false;
+inline bool isShopItemAd = false, isShopMystryBoxAd = false;
 inline bool isClEnvAd = false, isSpEnvAd = false, isTokyoEnvAd = false, isWWEnvAd = false,
             isDreamEnvAd = false;
 inline bool isGameplayAd = false, isGameplay2Ad = false;

@@ -7,7 +7,7 @@
 namespace Modules {
 
 inline Ref<Object> facebookController;
-inline std::string fbID = "Null", fbName = "Null", fbLinkAvatar = "Null";
+inline std::string fbName = "Null", fbLinkAvatar = "Null";
 inline Asset<Sprite> fbMyAvatar, fbEnemyAvatar;
 inline std::vector<std::string> fbAvatarEnemy, fbNameEnemy;
 inline std::vector<float> fbHighScore;
@@ -15,8 +15,6 @@ inline std::string bonusFacebook = "No";
 inline int coinBonusInvite = 0, coinMaxInvite = 0;
 
 inline constexpr Color colorListLine = Color::rgb(0xebebeb);
-inline constexpr float requestTime = 0.1f; ///< Seconds between looks at a score server request.
-inline constexpr float maxTime = 10;       ///< Seconds until it is given up.
 
 inline std::string itemBonusViewAds = "Skis"; ///< What a cooldown box gives: "Skis" or "Key".
 inline constexpr Vec2 numberSkisBonus{1, 3};  ///< The upper bounds are left out.

@@ -20,7 +20,7 @@ inline bool isChalangenotification = false; ///< An invitation came by push.
 // What was chosen on the match result
 
 inline bool isComeFromtheMyltiPlayerResultScreen = false;
-inline bool isRematch = false, isAcceptRematch = false, isMpRematchfromResultScreen = false;
-inline bool isLeaveMatch = false, isMpHome = false, isMpResultScreen = false;
+inline bool isRematch = false, isAcceptRematch = false;
+inline bool isMpHome = false, isMpResultScreen = false;
 
 } // namespace Modules

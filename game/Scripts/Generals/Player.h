@@ -2,10 +2,6 @@
 
 #include "game/Prelude.h"
 
-struct StoreWinnerWallData {
-    std::string userName, realName, address, evntName, date, description, giftSprite, userProfile;
-};
-
 /// The signed-in player, and what the shell's pages leave for each other.
 namespace Modules {
 
@@ -20,8 +16,5 @@ inline constexpr std::string_view referCodeFromUrlKey = "ReferCodeFromUrl";
 inline bool IsLive = false;               ///< The live build environment is selected.
 inline bool isSplashScreenReturn = false; ///< A run has been quit since the launch.
 inline bool isFCMTokenGet = false;        ///< The push token has arrived.
-
-inline bool isDetailScreen = false, isReedemScreen = false; ///< Which gift card page is open.
-inline StoreWinnerWallData wallData;                        ///< The winner being shown.
 
 } // namespace Modules
