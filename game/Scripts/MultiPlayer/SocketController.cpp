@@ -58,11 +58,11 @@ void SocketController::onDestroy() {
         CloseSocket();
 }
 
+// Home from a match result waits for the connection, and opens the match modes at a later show.
 void SocketController::OpenOrResume() {
-    const bool isBackFromMatch = std::exchange(Modules::isMpHome, false);
     if (!isConnected)
         return ConnectToSocket();
-    if (isBackFromMatch) {
+    if (std::exchange(Modules::isMpHome, false)) {
         Modules::isMultiPlayer = true;
         navigator().ShowPopup(PopupName::SelectMPGameMode);
     }

@@ -2,6 +2,7 @@
 #include "game/Scripts/Generals/Match.h"
 #include "game/Scripts/Generals/Options.h"
 #include "game/Scripts/MultiPlayer/Entry/MatchRequestPopup.h"
+#include "game/Scripts/MultiPlayer/SocketController.h"
 #include "game/Scripts/View/Home/HomeScreen.h"
 #include "game/Scripts/View/Home/HomeScreenEnv.h"
 #include "game/Scripts/View/Loading/AssetBundleManager.h"
@@ -120,6 +121,16 @@ TEST_F(HubTest, TheWaitForAMatchHidesTheCardsFigures) {
     EXPECT_FALSE(figuresShown());
     MatchRequestPopup::hideWaitingOverlays(); // The server has answered.
     EXPECT_TRUE(figuresShown());
+}
+
+TEST_F(HubTest, HomeFromAMatchResultWaitsForTheConnectionToOfferTheMatchModes) {
+    play("until connected true");
+    Modules::isMpHome = true;
+    SocketController::instance->CloseSocket();
+    play("tap home; wait 1");
+    EXPECT_FALSE(navigator().isShown(PopupName::SelectMPGameMode));
+    play("until connected true; tap home; until popups SelectMPGameMode");
+    EXPECT_FALSE(Modules::isMpHome);
 }
 
 TEST_F(HubTest, TheBackKeyAsksBeforeQuitting) {
