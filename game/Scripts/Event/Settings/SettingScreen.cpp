@@ -71,6 +71,7 @@ void SettingScreen::SoundOnOff() {
 }
 
 void SettingScreen::BackGroundGameSound() {
+    Log::info("backgroundmusicData : {}", isActive);
     audio().backgroundAudio->volume = backGroundSound->value;
     if (const Ref<AudioSource> music = sceneMusic())
         music->volume = backGroundSound->value;
@@ -78,6 +79,7 @@ void SettingScreen::BackGroundGameSound() {
 }
 
 void SettingScreen::GameSound() {
+    Log::info("backgroundmusicData GameSound : {}", isActive);
     audio().GameEffectAudio->volume = audio().GameEffectAudio2->volume = gameSound->value;
     Modules::SaveGameSoundData(gameSound->value);
 }

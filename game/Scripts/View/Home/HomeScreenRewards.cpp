@@ -11,8 +11,10 @@ using namespace Trevanto;
 
 void HomeScreen::offerRewards() {
     using namespace Modules;
-    if (engine::preferences().getString("IsPlayFirstTime") == "true")
+    if (engine::preferences().getString("IsPlayFirstTime") == "true") {
+        Log::info("Show Welcome Bonus");
         ReferCodeManager::Instance()->ShowWelcomeBonus();
+    }
     if (isComeFromtheMyltiPlayerResultScreen || isRematch || isMpHome)
         return Log::info("not show daily reward");
     api().GetDailyRewardData({this, &HomeScreen::OnsuccessDailyReard},
