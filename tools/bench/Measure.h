@@ -4,6 +4,12 @@
 #include "engine/core/Json.h"
 #include "game/Scripts/View/Environments/Environment.h"
 
-/// Plays that many seconds of a run at top speed and returns its figures by name. The game keeps
-/// its state in statics, so a process can do this once.
+// The game keeps its state in statics, so a process can measure one thing once. Each returns the
+// figures by name.
+
+/// Plays that many seconds of a run at top speed.
 engine::Json measureRun(Environment environment, int seconds, const engine::Path& dataDir);
+
+/// Scrolls the longest list a player can open, a hundred transactions, by drags for that many
+/// seconds.
+engine::Json measureListPage(int seconds, const engine::Path& dataDir);

@@ -1,4 +1,5 @@
-// trevanto-bench: the run's figures for each environment, beside their budgets.
+// trevanto-bench: the run's figures for each environment, and the longest list's, beside their
+// budgets.
 
 #include "app/DirectRun.h"
 #include "engine/core/TempFolder.h"
@@ -30,8 +31,13 @@ constexpr Row kRows[]{
     {"peakMegabytes", "Memory, peak MB", "< 300"},
 };
 
-/// Null when the run failed.
-Json measureInChild(Environment environment, int seconds) {
+/// The column of the list page.
+constexpr std::string_view kListPage = "Transactions";
+
+using Measurement = std::function<Json(const engine::Path& dataDir)>;
+
+/// Null when the measurement failed.
+Json measureInChild(std::string_view name, const Measurement& measure) {
     const engine::TempFolder folder;
     const engine::Path result = folder.path() / "figures.json";
     if (const pid_t child = fork(); child != 0) {
@@ -39,23 +45,29 @@ Json measureInChild(Environment environment, int seconds) {
         return exists(result) ? Json::parse(engine::readFile(result)) : Json();
     }
     try {
-        engine::writeFile(result, measureRun(environment, seconds, folder.path() / "data").dump());
+        engine::writeFile(result, measure(folder.path() / "data").dump());
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", nameOf(environment), error.what());
+        fmt::print(stderr, "{}: {}\n", name, error.what());
     }
     _exit(0);
 }
 
+/// Blank where a figure does not apply.
+void printFigure(const Json& figure) {
+    if (figure.isNull())
+        return fmt::print("{:>13}", "-");
+    const double value = figure.asDouble();
+    fmt::print("{:>13.{}f}", value, value < 20 && value != std::floor(value) ? 2 : 0);
+}
+
 void printTable(const Json& results) {
     fmt::print("{:32}{:>11}", "", "budget");
-    for (const auto& [environment, figures] : results.members())
-        fmt::print("{:>11.10}", environment);
+    for (const auto& [name, figures] : results.members())
+        fmt::print("{:>13.12}", name);
     for (const Row& row : kRows) {
         fmt::print("\n{:32}{:>11}", row.title, row.budget);
-        for (const auto& [environment, figures] : results.members()) {
-            const double value = figures[row.figure].asDouble();
-            fmt::print("{:>11.{}f}", value, value < 20 && value != std::floor(value) ? 2 : 0);
-        }
+        for (const auto& [name, figures] : results.members())
+            printFigure(figures[row.figure]);
     }
     fmt::print("\n");
 }
@@ -66,17 +78,31 @@ int main(int argc, char** argv) try {
     std::vector<std::string> only;
     int seconds = 30;
     bool asJson = false;
-    CLI::App line("Measures an autoplayed run at top speed in each environment.");
-    line.add_option("environments", only, "Only these");
+    CLI::App line(
+        "Measures an autoplayed run at top speed in each environment, and the longest list"
+        " page scrolled by drags.");
+    line.add_option("columns", only, "Only these environments, or the page Transactions");
     line.add_option("--seconds", seconds, "How long to play for each kind of figure (30)")
         ->check(CLI::PositiveNumber);
     line.add_flag("--json", asJson, "Print JSON instead of a table");
     CLI11_PARSE(line, argc, argv);
+    // The budget's renderer, unless the environment asks for another.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    setenv("LP_NUM_THREADS", "8", 0);
 
+    const auto isWanted = [&](std::string_view name) {
+        return only.empty() || std::ranges::count(only, name) > 0;
+    };
     Json results = Json::object();
     for (const Environment each : engine::valuesOf<Environment>())
-        if (only.empty() ? DirectRun::hasBundle(each) : std::ranges::count(only, nameOf(each)) > 0)
-            results.set(nameOf(each), measureInChild(each, seconds));
+        if (isWanted(nameOf(each)) && (!only.empty() || DirectRun::hasBundle(each)))
+            results.set(nameOf(each), measureInChild(nameOf(each), [&](const engine::Path& data) {
+                            return measureRun(each, seconds, data);
+                        }));
+    if (isWanted(kListPage))
+        results.set(kListPage, measureInChild(kListPage, [&](const engine::Path& data) {
+                        return measureListPage(seconds, data);
+                    }));
     asJson ? fmt::print("{}\n", results.dump()) : printTable(results);
     return std::ranges::any_of(results.members(), [](auto& each) { return each.second.isNull(); });
 } catch (const std::exception& error) {
