@@ -22,14 +22,19 @@ Asset<Sprite> decode(const std::string& bytes) try {
 } // namespace
 
 void APIManager::DownloadImage(const std::string& url, Ref<Image> image, Ref<Object> placeholder) {
+    CachedImage(url, {this, [=](const Asset<Sprite>& picture) {
+                          if (image)
+                              showPicture(picture, *image, placeholder);
+                      }});
+}
+
+void APIManager::CachedImage(const std::string& url, Callback<const Asset<Sprite>&> onPicture) {
     if (const auto cached = textureDict.find(url); cached != textureDict.end())
-        return showPicture(cached->second, *image, placeholder);
-    const auto onPicture = [=, this](const Asset<Sprite>& picture) {
-        textureDict[url] = picture;
-        if (image)
-            showPicture(picture, *image, placeholder);
-    };
-    FetchImage(url, {this, onPicture});
+        return onPicture(cached->second);
+    FetchImage(url, {this, [=, this](const Asset<Sprite>& picture) {
+                         textureDict[url] = picture;
+                         onPicture(picture);
+                     }});
 }
 
 void APIManager::FetchImage(const std::string& url, Callback<const Asset<Sprite>&> onPicture) {

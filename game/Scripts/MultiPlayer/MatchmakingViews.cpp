@@ -87,15 +87,9 @@ void Matchmaking::showOwnUser(const User& user) {
         SocketController::room().MyProfilePic = picture;
         MM_MyProfilepic->sprite = OF_MyProfilepic->sprite = picture;
     };
-    const auto cached = api().textureDict.find(user.profilePic);
-    if (cached != api().textureDict.end())
-        return show(cached->second);
     show(defaultSprite);
     if (!user.profilePic.empty())
-        api().FetchImage(user.profilePic,
-                         {this, [show, url = user.profilePic](const auto& picture) {
-                              show(api().textureDict[url] = picture);
-                          }});
+        api().CachedImage(user.profilePic, {this, show});
 }
 
 void Matchmaking::showOpponent(const std::string& name, const std::string& picture) {
