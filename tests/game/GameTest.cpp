@@ -1,5 +1,6 @@
 #include "tests/game/GameTest.h"
 
+#include "engine/content/StringTable.h"
 #include "engine/core/Strings.h"
 #include "engine/net/HttpClient.h"
 #include "game/GlobalScript/Api/APIManager.h"
@@ -33,6 +34,15 @@ bool GameTest::shows(std::string_view fragment) {
     return std::ranges::any_of(answer["texts"].items(), [&](const Json& text) {
         return text.asText().find(fragment) != std::string::npos;
     });
+}
+
+void GameTest::expectTextsToFit() {
+    for (const Enumerator& locale : enumeratorsOf(Locale())) {
+        service<StringTable>().setLocale(Locale(locale.value));
+        EXPECT_EQ(play("wait 0.01; texts")["flawed"].dump(), "[]") << locale.name;
+    }
+    service<StringTable>().setLocale(Locale::English);
+    driver().runFrames();
 }
 
 Json GameTest::playAfterRestart(std::string_view commands) {

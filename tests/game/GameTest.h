@@ -17,6 +17,8 @@ protected:
     engine::Json state() { return driver().state(); }
     /// Whether a text that holds `fragment` can be read on the screen.
     bool shows(std::string_view fragment);
+    /// Every text on the screen fits, with every glyph, in every language.
+    void expectTextsToFit();
 
     /// Ends the game if it is running, and plays the commands in a new process on the same data
     /// folder, which is the only true restart. Returns the last answer.

@@ -50,14 +50,6 @@ struct MatchPages : GameTest {
         runUntil(text, [&] { return shows(text); });
         expectTextsToFit();
     }
-    void expectTextsToFit() {
-        for (const engine::Enumerator& locale : enumeratorsOf(engine::Locale())) {
-            service<engine::StringTable>().setLocale(engine::Locale(locale.value));
-            EXPECT_EQ(play("wait 0.01; texts")["flawed"].dump(), "[]") << locale.name;
-        }
-        service<engine::StringTable>().setLocale(engine::Locale::English);
-        driver().runFrames();
-    }
     Json bobHears(const std::string& event) {
         runUntil(event, [&] { return bob->hasHeard(event); });
         return bob->take(event);

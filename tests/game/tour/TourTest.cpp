@@ -214,7 +214,10 @@ protected:
         for (const std::string_view command : engine::split(stop.commands, ';'))
             act(engine::trim(command));
         const bool arrived = stop.expected.empty() || awaits(stop.expected);
-        notePages();
+        if (notePages()) {
+            SCOPED_TRACE(stop.name);
+            expectTextsToFit();
+        }
         if (const char* folder = std::getenv("TREVANTO_TOUR_SHOTS"))
             play(fmt::format("wait {}; shot {}/{:03}-{}.png", kSettle, folder, number, stop.name));
         ASSERT_TRUE(arrived) << stop.name << " shows no " << stop.expected << "\n"
@@ -313,15 +316,17 @@ private:
         return {std::stoi(std::string(sides.at(0))), std::stoi(std::string(sides.at(1)))};
     }
 
-    void notePages() {
+    /// Whether a page is seen for the first time.
+    bool notePages() {
         for (const auto& view : navigator().screens)
             pages_.insert(std::string(nameOf(view.screenName)));
         for (const auto& view : navigator().popups)
             pages_.insert(std::string(nameOf(view.popupName)));
         const Json now = state();
-        seen_.insert(now["screen"].asText());
+        bool isNew = seen_.insert(now["screen"].asText()).second;
         for (const Json& popup : now["popups"].items())
-            seen_.insert(popup.asText());
+            isNew |= seen_.insert(popup.asText()).second;
+        return isNew;
     }
 
     bool shown(const std::string& control) {
