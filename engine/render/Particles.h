@@ -49,8 +49,6 @@ public:
 
     /// Emitting, or with something still in the air.
     bool isPlaying() const { return isEmitting_ || clock_ < lastDeath_; }
-    /// From play to the end of the last particle.
-    float totalDuration() const { return (rate > 0 ? duration : 0) + life.y; }
 
     void check() const override;
     void onCreate() override;

@@ -76,16 +76,6 @@ int Object::siblingIndex() const {
     return int(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
 }
 
-void Object::setSiblingIndex(int index) {
-    if (!parent_)
-        return;
-    Object& holder = *parent_;
-    std::unique_ptr<Object> self = detach();
-    parent_ = &holder;
-    holder.children_.insert(holder.children_.begin() + std::clamp(index, 0, holder.childCount()),
-                            std::move(self));
-}
-
 Ref<Object> Object::find(std::string_view wanted) const {
     for (Object& each : children()) {
         if (each.name == wanted)

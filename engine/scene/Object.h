@@ -86,8 +86,6 @@ public:
     /// Throws when there is no such child.
     Object& child(int index) const;
     int siblingIndex() const;
-    /// An index past the end means last.
-    void setSiblingIndex(int index);
 
     /// The first descendant of that name.
     Ref<Object> find(std::string_view wanted) const;

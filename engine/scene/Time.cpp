@@ -39,11 +39,6 @@ std::uint64_t step() {
     return world().timeline().steps;
 }
 
-float stepFraction() {
-    const World::Timeline& time = world().timeline();
-    return float(std::clamp(time.now * kStepsPerSecond - double(time.steps), 0.0, 1.0));
-}
-
 DateTime utcNow() {
     return world().clock().utcNow();
 }

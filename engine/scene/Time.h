@@ -26,8 +26,6 @@ void setScale(float scale);
 std::uint64_t frame();
 /// How many fixed steps have run.
 std::uint64_t step();
-/// How far game time has got from the last fixed step to the next, from 0 to 1.
-float stepFraction();
 
 DateTime utcNow();
 DateTime localNow();
