@@ -1,9 +1,11 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include "engine/core/Cipher.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "platform/Location.h"
 #include "platform/Settings.h"
+#include "platform/desktop/KeptRandom.h"
 
 #include <sys/utsname.h>
 
@@ -28,6 +30,8 @@ constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {
     {"sv", Swedish},    {"th", Thai},          {"tr", Turkish},    {"uk", Ukrainian},
     {"vi", Vietnamese}, {"zh", Chinese},       {"C", English},     {"POSIX", English}};
 
+constexpr size_t kDeviceIdBytes = 16;
+
 class LocationFromSettings final : public Location {
 public:
     bool isEnabledByUser() const override { return settings().location.size() == 2; }
@@ -49,11 +53,17 @@ std::string_view localeName() {
     return "C";
 }
 
-/// Hashed, because the machine's own id is not for programs to pass on.
-std::string uniqueId() {
+/// Hashed, because the machine's own id is not for programs to pass on. A machine without one, such
+/// as a container, gets a random id that is kept in the data folder, since a player needs an id.
+std::string uniqueId() try {
     std::string machineId;
     std::ifstream("/etc/machine-id") >> machineId;
-    return machineId.empty() ? "" : engine::toHex(engine::sha256("trevanto" + machineId));
+    if (machineId.empty())
+        machineId = desktop::keptRandomHex("device-id", kDeviceIdBytes);
+    return engine::toHex(engine::sha256("trevanto" + machineId));
+} catch (const engine::Error& error) {
+    engine::Log::error("There is no device id: {}", error.what());
+    return "";
 }
 
 } // namespace

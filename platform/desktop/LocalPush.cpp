@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Storage.h"
 #include "platform/Settings.h"
+#include "platform/desktop/KeptRandom.h"
 #include "platform/desktop/Later.h"
 
 using namespace engine;
@@ -60,11 +61,8 @@ void LocalPush::beginPoll() {
 }
 
 const std::optional<std::string>& LocalPush::token() try {
-    const Path file = dataFolder() / "push-token";
-    if (!token_ && !std::filesystem::exists(file))
-        FileReplacer().replace(file, toHex(secureRandomBytes(kTokenBytes)));
     if (!token_)
-        token_ = readFile(file);
+        token_ = keptRandomHex("push-token", kTokenBytes);
     return token_;
 } catch (const Error& error) {
     Log::error("There is no push token: {}", error.what());
