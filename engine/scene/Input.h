@@ -13,8 +13,14 @@ struct Display {
     Vec2 size{540, 960}; ///< In pixels.
 };
 
-/// Letters are Key('A') to Key('Z').
+/// Letters are letterKey('A') to letterKey('Z').
 enum class Key : unsigned char { Back, Enter, Backspace };
+
+/// The key of a capital letter.
+constexpr Key letterKey(char capital) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): letters follow the named keys.
+    return Key(capital);
+}
 
 struct PointerEvent {
     enum class Kind { Down, Move, Up, Cancel };

@@ -12,11 +12,11 @@ COMPONENT(DeveloperCheck, Component) {
 
 void DeveloperCheck::onFrame() {
     const engine::Input& input = service<engine::Input>();
-    if (input.wasPressed(engine::Key('B'))) {
+    if (input.wasPressed(engine::letterKey('B'))) {
         ChangeLanguage();
         Log::info("<size=16> <color=yellow> Turned on the bonus round </color> </size>");
     }
-    if (input.wasPressed(engine::Key('S'))) {
+    if (input.wasPressed(engine::letterKey('S'))) {
         Modules::useBonus = false;
         Log::info("<size=16> <color=yellow> Turned off the bonus round </color> </size>");
     }

@@ -85,8 +85,8 @@ TEST_F(Utilities, KeyBRunsItsHandlersBeforeKeySEndsTheBonusRound) {
     std::vector<bool> bonusWhenCalled;
     check.ChangeLanguage.listen(&check, [&] { bonusWhenCalled.push_back(Modules::useBonus); });
     Modules::useBonus = true;
-    service<engine::Input>().pushKey(engine::Key('B'), true);
-    service<engine::Input>().pushKey(engine::Key('S'), true);
+    service<engine::Input>().pushKey(engine::letterKey('B'), true);
+    service<engine::Input>().pushKey(engine::letterKey('S'), true);
     test.runFrames(2);
     EXPECT_EQ(bonusWhenCalled, std::vector{true});
     EXPECT_FALSE(Modules::useBonus);
