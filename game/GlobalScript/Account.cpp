@@ -40,7 +40,7 @@ void storeRefresh(const AutoLoginMainData& data, int number) {
 
 } // namespace
 
-void refreshWallet(OnRefreshed then, OnReply onFailed) {
+void refreshWallet(const OnRefreshed& then, const OnReply& onFailed) {
     const int number = ++service<Refreshes>().sent;
     const auto onAnswer = [=](const std::string& reply) {
         const auto data = openReply<AutoLoginMainData>(reply);

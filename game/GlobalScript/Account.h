@@ -11,7 +11,7 @@ using OnRefreshed = engine::Callback<const AutoLoginMainData&>;
 /// The wallet refresh: an auto-login whose totals and token are stored even if the page has gone.
 /// `then` is the page's own finishing step. `onFailed` also gets refused and unreadable replies,
 /// which change nothing.
-void refreshWallet(OnRefreshed then = {}, OnReply onFailed = {});
+void refreshWallet(const OnRefreshed& then = {}, const OnReply& onFailed = {});
 
 /// The four totals, both at-login totals, the picture and the exclusive-avatar flag.
 void storeWallet(const AutoLoginMainData& data);

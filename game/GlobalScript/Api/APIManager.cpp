@@ -16,7 +16,7 @@ namespace Trevanto {
 namespace {
 
 Cipher payloadCipher() {
-    return Cipher(settings().cipherKey, settings().cipherVector);
+    return {settings().cipherKey, settings().cipherVector};
 }
 
 HttpRequest signedRequest(std::string method, std::string_view path) {
@@ -87,20 +87,22 @@ void APIManager::EditProfile(const EditProfileData& profile, const std::string& 
                              OnReply onSuccess, OnReply onFailed) {
     HttpRequest request = signedRequest("Put", APIEndPoints::EditProfile);
     request.setMultipartForm(profileForm(profile, png));
-    send(Road::Upload, std::move(request), onSuccess, onFailed);
+    send(Road::Upload, std::move(request), std::move(onSuccess), std::move(onFailed));
 }
 
 void APIManager::ApiCoroutine(std::string_view path, std::string_view body, OnReply onSuccess,
                               OnReply onFailed) {
-    send(Road::Post, envelopeRequest("POST", path, body), onSuccess, onFailed);
+    send(Road::Post, envelopeRequest("POST", path, body), std::move(onSuccess),
+         std::move(onFailed));
 }
 
 void APIManager::APICoroutineGet(std::string_view path, OnReply onSuccess, OnReply onFailed) {
-    send(Road::Get, jsonRequest("GET", path), onSuccess, onFailed);
+    send(Road::Get, jsonRequest("GET", path), std::move(onSuccess), std::move(onFailed));
 }
 
 void APIManager::sendDelete(std::string_view path, OnReply onSuccess, OnReply onFailed) {
-    send(Road::Delete, envelopeRequest("DELETE", path, ""), onSuccess, onFailed);
+    send(Road::Delete, envelopeRequest("DELETE", path, ""), std::move(onSuccess),
+         std::move(onFailed));
 }
 
 void APIManager::send(Road road, HttpRequest request, OnReply onSuccess, OnReply onFailed) {
@@ -108,7 +110,8 @@ void APIManager::send(Road road, HttpRequest request, OnReply onSuccess, OnReply
     const bool showsSuccess = bool(onSuccess);
     const bool showsFailure = bool(onFailed);
     const std::string address = request.url.substr(0, request.url.find('?'));
-    const auto dispatch = [=](const HttpResponse& response) {
+    const auto dispatch = [=, onSuccess = std::move(onSuccess),
+                           onFailed = std::move(onFailed)](const HttpResponse& response) {
         Log::info("{}: {}", address,
                   response.ok() ? fmt::to_string(response.status) : response.error);
         if (response.ok() && showsSuccess) {

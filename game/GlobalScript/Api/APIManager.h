@@ -45,7 +45,7 @@ public:
     /// From the cache at once, or else downloaded into it. A failure is only logged.
     void CachedImage(const std::string& url, Callback<const Asset<Sprite>&> onPicture);
     /// Past the cache. A failure is only logged.
-    void FetchImage(const std::string& url, Callback<const Asset<Sprite>&> onPicture);
+    void FetchImage(const std::string& url, const Callback<const Asset<Sprite>&>& onPicture);
 
     /// Copies an auto-login reply's wallet into Modules and stores its token; a refused or
     /// unreadable reply changes nothing. Pages call refreshWallet (Account.h) instead.

@@ -37,7 +37,8 @@ void APIManager::CachedImage(const std::string& url, Callback<const Asset<Sprite
                      }});
 }
 
-void APIManager::FetchImage(const std::string& url, Callback<const Asset<Sprite>&> onPicture) {
+void APIManager::FetchImage(const std::string& url,
+                            const Callback<const Asset<Sprite>&>& onPicture) {
     const auto onReply = [onPicture](const engine::HttpResponse& response) {
         if (!response.ok())
             return Log::error("Error downloading image: {}", response.error);

@@ -23,6 +23,11 @@ std::optional<EncriptDataReaspoce> openEnvelope(std::string_view reply) try {
     return std::nullopt;
 }
 
+std::string replyMessage(std::string_view reply) {
+    const auto envelope = openEnvelope(reply);
+    return envelope ? envelope->message : "";
+}
+
 bool isAccepted(std::string_view reply) {
     const auto envelope = openEnvelope(reply);
     return envelope && !envelope->isRefusal();

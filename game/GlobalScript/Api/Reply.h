@@ -19,6 +19,9 @@ namespace Trevanto {
 /// Empty when the text is no envelope.
 std::optional<EncriptDataReaspoce> openEnvelope(std::string_view reply);
 
+/// The envelope's message; empty when the text is no envelope.
+std::string replyMessage(std::string_view reply);
+
 /// For replies whose payload does not matter: whether the server said yes.
 bool isAccepted(std::string_view reply);
 

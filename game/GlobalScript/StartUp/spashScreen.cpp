@@ -79,7 +79,7 @@ void spashScreen::OnUpdatesuccess(const std::string& reply) {
     const auto information = openReply<UpdateInformationData>(reply);
     if (!information)
         return repeatOnFailure(&spashScreen::checkVersion)(reply);
-    const bool hasUpdate = openEnvelope(reply)->message != kUpToDate;
+    const bool hasUpdate = replyMessage(reply) != kUpToDate;
     if (!hasUpdate && information->underMaintainance)
         return navigator().ShowPopup(PopupName::UnderMaintainance);
     if (hasUpdate && information->updateType == "FORCE")
