@@ -111,7 +111,7 @@ void HideBlaster() {
 
 void UpdateValueSensitivity() {
     constexpr int kNeutralSensitivity = 50;
-    const float offset = float(roundToInt((kNeutralSensitivity - valueSensitivity) / 10.0 * 2));
+    const auto offset = float(roundToInt((kNeutralSensitivity - valueSensitivity) / 10.0 * 2));
     PageMainGame& page = *PageMainGame::Instance;
     page.minSwipeDistX = page.originSwipeDistX + offset;
     page.minSwipeDistY = page.originSwipeDistY + offset;

@@ -27,7 +27,7 @@ std::string shifted(std::string_view text, std::string_view key, int direction) 
     const std::vector<int> shifts = SaveLoadData::ViTriPhanTuKhoa(text, key);
     std::string result;
     for (size_t i = 0; i < text.size(); ++i)
-        if (const size_t symbol = banKyTu.find(text[i]); symbol != banKyTu.npos)
+        if (const size_t symbol = banKyTu.find(text[i]); symbol != std::string_view::npos)
             result +=
                 banKyTu[(int(symbol) + direction * shifts[i] + kAlphabetSize) % kAlphabetSize];
     return result;
@@ -81,7 +81,8 @@ std::string SaveLoadData::GiaiMaVigenere(std::string_view banma, std::string_vie
 std::vector<int> SaveLoadData::ViTriPhanTuKhoa(std::string_view chuoi, std::string_view khoa) {
     std::vector<int> shifts;
     for (size_t i = 0; i < chuoi.size() && !khoa.empty(); ++i)
-        if (const size_t symbol = banKyTu.find(khoa[i % khoa.size()]); symbol != banKyTu.npos)
+        if (const size_t symbol = banKyTu.find(khoa[i % khoa.size()]);
+            symbol != std::string_view::npos)
             shifts.push_back(int(symbol));
     shifts.resize(chuoi.size());
     return shifts;

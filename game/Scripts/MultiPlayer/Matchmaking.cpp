@@ -118,7 +118,7 @@ void Matchmaking::closeRoom() {
     stop(loading_);
 }
 
-void Matchmaking::leaveRoom(Callback<const LeaveRoom&> onLeft) {
+void Matchmaking::leaveRoom(const Callback<const LeaveRoom&>& onLeft) {
     closeRoom();
     SocketController::EmitAcknowledgement(onLeft, SocketEmits::leaveRoom,
                                           LeaveRequest{SocketController::room().roomCode, "true"});

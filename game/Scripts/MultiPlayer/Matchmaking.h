@@ -53,7 +53,7 @@ private:
     void onLink(const std::string& reply);
     /// Forgets the room: answers that are still on their way do nothing.
     void closeRoom();
-    void leaveRoom(Callback<const LeaveRoom&> onLeft);
+    void leaveRoom(const Callback<const LeaveRoom&>& onLeft);
     void OnLeaveRoom(const LeaveRoom&);
     void goHome();
 

@@ -41,7 +41,7 @@ public:
         send(name, engine::toJson(request), {});
     }
     template <class T, class Request>
-    static void EmitAcknowledgement(Callback<const T&> handler, SocketEmits name,
+    static void EmitAcknowledgement(const Callback<const T&>& handler, SocketEmits name,
                                     const Request& request) {
         send(name, engine::toJson(request),
              [handler](const engine::Json& answer) { handler(read<T>(answer).value_or(T())); });

@@ -48,7 +48,7 @@ const std::string& linkOf(List list) {
 
 } // namespace
 
-void postBestScore(Callback<> onStored) {
+void postBestScore(const Callback<>& onStored) {
     using namespace Modules;
     const std::string device = orNull(service<platform::Device>().uniqueId);
     if (device == "Null")
@@ -71,7 +71,7 @@ void postBestScore(Callback<> onStored) {
          {&*onStored.owner(), onReply});
 }
 
-void fetch(List list, Callback<const std::vector<Row>&> onRows) {
+void fetch(List list, const Callback<const std::vector<Row>&>& onRows) {
     std::vector<FormField> fields{{"limit", to_string(kListLength)}};
     if (list == List::Country)
         fields.push_back(countryField());
@@ -81,7 +81,7 @@ void fetch(List list, Callback<const std::vector<Row>&> onRows) {
     post(linkOf(list), fields, {&*onRows.owner(), onReply});
 }
 
-void fetchOffer(const std::string& link, Callback<const std::string&> onOffer) {
+void fetchOffer(const std::string& link, const Callback<const std::string&>& onOffer) {
     const auto onReply = [onOffer](const HttpResponse& response) {
         onOffer(response.ok() ? response.body : "");
     };

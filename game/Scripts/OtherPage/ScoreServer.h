@@ -15,12 +15,12 @@ struct Row {
 
 /// Posts the best score and the match counters, and calls back once they are stored. A device
 /// without an id posts nothing, and is called back at once.
-void postBestScore(Callback<> onStored);
+void postBestScore(const Callback<>& onStored);
 
 /// A request that fails gives no rows.
-void fetch(List list, Callback<const std::vector<Row>&> onRows);
+void fetch(List list, const Callback<const std::vector<Row>&>& onRows);
 /// Asks for a mission or a challenge. A request that fails gives an empty text.
-void fetchOffer(const std::string& link, Callback<const std::string&> onOffer);
+void fetchOffer(const std::string& link, const Callback<const std::string&>& onOffer);
 
 /// Lines with fewer than three fields, or whose score is not a whole number, are left out.
 std::vector<Row> parseRows(std::string_view text);

@@ -126,7 +126,7 @@ void AdManager::RegisterRewardEventHandlers(platform::Ad& ad, int slot) {
     ad.paid.listen(this, [](auto&&...) { Log::info("yes reward is paid"); });
 }
 
-void AdManager::logEventsOf(platform::Ad& ad, std::string kind) {
+void AdManager::logEventsOf(platform::Ad& ad, const std::string& kind) {
     const auto say = [kind](const char* what) { return [=] { Log::info("{} {}", kind, what); }; };
     ad.impressionRecorded.listen(this, say("recorded an impression."));
     ad.clicked.listen(this, say("was clicked."));
@@ -174,8 +174,9 @@ void AdManager::showNoAd() {
 void AdManager::LoadAdmobInterstitialAd() {
     admobinterstitialAd = nullptr;
     Log::info("Loading the interstitial ad.");
-    const auto onLoaded = [this](Ad ad, const std::string&) {
-        if ((admobinterstitialAd = ad))
+    const auto onLoaded = [this](const Ad& ad, const std::string&) {
+        admobinterstitialAd = ad;
+        if (ad)
             RegisterFulladEventHandlers(*ad);
     };
     service<Ads>().load(Ads::Format::Interstitial, settings().ads.interstitialId, requestExtras(),

@@ -49,7 +49,7 @@ private:
     Routine LoadAdWithDelay(int slot);
     void RegisterRewardEventHandlers(platform::Ad& ad, int slot);
     void RegisterFulladEventHandlers(platform::Ad& ad);
-    void logEventsOf(platform::Ad& ad, std::string kind);
+    void logEventsOf(platform::Ad& ad, const std::string& kind);
     void show(int slot);
     void showNoAd();
 

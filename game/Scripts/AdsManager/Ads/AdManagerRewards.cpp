@@ -11,7 +11,7 @@ enum class Report { None, Before, After };
 
 struct Placement {
     bool& flag;
-    const char* location; ///< As analytics knows it, spelling and all.
+    const char* location = ""; ///< As analytics knows it, spelling and all.
     Report report = Report::None;
 };
 

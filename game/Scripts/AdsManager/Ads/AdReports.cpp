@@ -43,7 +43,7 @@ void sendAdsReward(const AdsIn& reward) {
     api().ClaimAdRewards(reward, api().logOnly("Success"), api().logOnly("Failed"));
 }
 
-void claimAdsReward(OnRefreshed then, OnReply onAnswered) {
+void claimAdsReward(const OnRefreshed& then, const OnReply& onAnswered) {
     const auto onSuccessClaimAdscreenReward = [=](const std::string& reply) {
         onAnswered(reply);
         refreshWallet(then, api().logOnly("msg:"));

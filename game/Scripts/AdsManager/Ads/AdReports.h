@@ -15,7 +15,8 @@ void sendAdsReward(const Trevanto::AdsIn& reward);
 /// Claims the ad-wall offer or wonder box AdManager::adReward_id and marks it as claimed on this
 /// device. The wallet is refreshed afterwards, even if the page has gone; `then` follows that.
 /// `onAnswered` gets the reply to the claim itself, good or bad.
-void claimAdsReward(Trevanto::OnRefreshed then = {}, Trevanto::OnReply onAnswered = {});
+void claimAdsReward(const Trevanto::OnRefreshed& then = {},
+                    const Trevanto::OnReply& onAnswered = {});
 
 /// The device's marks of claimed offers, kept in the preferences under the offers' ids. An id that
 /// is one of the game's own keys is never read, written or deleted.

@@ -88,7 +88,7 @@ void GetCountryPlayer::onStart() {
 
 Routine GetCountryPlayer::lookUpLocation() {
     using enum Location::Status;
-    Location& location = service<Location>();
+    auto& location = service<Location>();
     location.start();
     for (int tries = kLocationTries; location.status() == Initializing && tries > 0; --tries)
         co_await waitSeconds(1);

@@ -135,7 +135,7 @@ void EditProfileScreen::Success(const std::string& reply) {
     std::error_code ignored;
     std::filesystem::remove(localCopy(), ignored);
     Modules::ProfileImage = saved->profilepic;
-    messageSavePopUp->setText(openEnvelope(reply)->message);
+    messageSavePopUp->setText(replyMessage(reply));
     saveDataPopup->setEnabled(true);
 }
 

@@ -97,7 +97,7 @@ void HeroController::setHiddenForBonus(bool isHidden) {
     hideMeshBonus = isHidden;
     for (Object& child : object().children())
         if (isHidden && child.isActive())
-            hiddenForBonus_.push_back(child);
+            hiddenForBonus_.emplace_back(child);
     for (const Ref<Object>& child : hiddenForBonus_)
         Run::setShown(child, !isHidden);
     if (!isHidden)

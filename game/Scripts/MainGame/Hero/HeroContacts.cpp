@@ -104,16 +104,16 @@ void HeroController::meetSide(Wall wall, const BarrierInformation& barrier) {
         // Two walls that meet at a seam are one hit.
         if (wall != wallHit_)
             crashOrLoseBoard(TypeFalling::backScene);
-    } else if (handleJumpSkisWall != Wall::None) {
         return;
-    } else if (mesStartMove && sightCheckMove == (wall == Wall::Left ? 1 : -1)) {
-        return; // A corner grazed on the way out: a bounce-back would lead into the obstacle.
-    } else if (barrier.supportSkis && Modules::useShield) {
-        beginWallRun(wall);
-    } else {
-        ColliderObjectSlowSpeed();
-        bounceOff(wall);
     }
+    // A corner grazed on the way out: a bounce-back would lead into the obstacle.
+    const bool isGrazed = mesStartMove && sightCheckMove == (wall == Wall::Left ? 1 : -1);
+    if (handleJumpSkisWall != Wall::None || isGrazed)
+        return;
+    if (barrier.supportSkis && Modules::useShield)
+        return beginWallRun(wall);
+    ColliderObjectSlowSpeed();
+    bounceOff(wall);
 }
 
 void HeroController::meetFront(const BarrierInformation& barrier) {

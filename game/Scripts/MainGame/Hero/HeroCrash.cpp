@@ -29,7 +29,7 @@ void HeroController::GetCollWhenBack() {
     listCollCheck.clear();
     engine::physics().overlapSphere(position(), kReach,
                                     engine::LayerMask::only(RunLayers::kBarrier),
-                                    [&](Collider& each) { listCollCheck.push_back(each); });
+                                    [&](Collider& each) { listCollCheck.emplace_back(each); });
 }
 
 void HeroController::HandleBackHero() {

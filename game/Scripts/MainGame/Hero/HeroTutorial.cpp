@@ -13,7 +13,7 @@
 namespace {
 
 struct Lesson {
-    HeroController::Move awaited;
+    HeroController::Move awaited = HeroController::Move::None;
     ClassicText nextText;
     std::optional<float> nextArrow; ///< Degrees from pointing left.
 };

@@ -78,7 +78,7 @@ void ButtonItemBuy::AddForeDown() {
 
 void ButtonItemBuy::refreshLock() {
     const bool isLocked = codeItem == kHeadStart && !Modules::allowUseHoverbike;
-    Image& lock = partOf<Image>(object(), "IconLock");
+    auto& lock = partOf<Image>(object(), "IconLock");
     lock.setEnabled(isLocked);
     for (Object& child : lock.object().children())
         child.setActive(isLocked);

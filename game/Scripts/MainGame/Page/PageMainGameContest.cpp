@@ -16,8 +16,9 @@ constexpr float kCollapseTime = 1;
 
 void PageMainGame::UpdateCountdownAvailable() {
     const auto left = Modules::eventTimer - Time::utcNow();
-    eventTimer->setText(unitClockText(std::max(left, left.zero())));
-    if (left > left.zero() || std::exchange(hasContestEnded_, true))
+    const auto none = decltype(left)::zero();
+    eventTimer->setText(unitClockText(std::max(left, none)));
+    if (left > none || std::exchange(hasContestEnded_, true))
         return;
     Modules::speedGame = 0;
     runHero().CallAniMenu(runHero().aniDieFront, 1, false);

@@ -42,7 +42,7 @@ void TerrainInformation::GetStart() {
 void TerrainInformation::collect(Ref<Object> group, std::vector<Ref<Object>>& list) {
     if (group)
         for (Object& child : group->children())
-            list.push_back(child);
+            list.emplace_back(child);
 }
 
 void TerrainInformation::Restart(bool handleSafe) {

@@ -160,5 +160,5 @@ void TerrainController::lay(TerrainInformation& chunk, bool handleSafe) {
     Run::setShown(chunk.slops, true);
     Run::setShown(chunk.fullRoadcollider, false);
     Run::setShown(chunk.Door, false);
-    listShowTerrain.push_back(chunk.object());
+    listShowTerrain.emplace_back(chunk.object());
 }

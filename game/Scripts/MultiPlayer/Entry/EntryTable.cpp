@@ -44,7 +44,7 @@ void EntryTable::EventSuccess(const std::string& reply) {
     listSpinner->setActive(false);
     clearRows(*tableParent);
     for (size_t tier = 0; const EntryTableData& table : *tables) {
-        SelectEntryTable& row = addRow<SelectEntryTable>(tableObj, tableParent);
+        auto& row = addRow<SelectEntryTable>(tableObj, tableParent);
         row.SetData(std::to_string(table.roomFee), std::to_string(table.winAmount),
                     std::to_string(table.noOfPlayers));
         row.SetTier(tier++);
@@ -56,7 +56,8 @@ void EntryTable::EventFailed(const std::string&) {
     emptyNote->setActive(true);
 }
 
-void EntryTable::PlayNow(std::string roomFee, std::string winAmount, std::string noOfPlayer) {
+void EntryTable::PlayNow(const std::string& roomFee, const std::string& winAmount,
+                         const std::string& noOfPlayer) {
     const JoinRequest request{Modules::userID, amountOf(noOfPlayer), amountOf(roomFee),
                               amountOf(winAmount)};
     if (SelectGameMode::gameMode == GameMode::Private) {

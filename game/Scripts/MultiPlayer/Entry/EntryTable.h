@@ -14,7 +14,8 @@ public:
     void onCreate() override;
 
     void GetTableList();
-    void PlayNow(std::string roomFee, std::string winAmount, std::string noOfPlayer);
+    void PlayNow(const std::string& roomFee, const std::string& winAmount,
+                 const std::string& noOfPlayer);
     void OnJoinPublicTable(const JoinPublicResponse& response) override;
     void CloseEntryTable();
 

@@ -73,7 +73,7 @@ void FindFriendsPanel::EventSuccess(const std::string& reply) {
     norecordTxt->setActive(opponents.empty());
     clearRows(*recentParent);
     for (const RecentMatchData& opponent : opponents) {
-        RecentMatchPanel& row = addRow<RecentMatchPanel>(recentMatchPanel, recentParent);
+        auto& row = addRow<RecentMatchPanel>(recentMatchPanel, recentParent);
         row.SetData(opponent.username, opponent.gameStatus);
         row.oppoID = opponent._id;
     }
@@ -98,7 +98,7 @@ void FindFriendsPanel::SearchSuccess(const std::string& reply) {
     searchNote->setKey("Match/Nobody found");
     clearRows(*searchParent);
     for (const SearchData& player : players) {
-        ::SearchPanel& row = addRow<::SearchPanel>(searchPanel, searchParent);
+        auto& row = addRow<::SearchPanel>(searchPanel, searchParent);
         row.SetData(player.username);
         row.oppoID = player._id;
     }

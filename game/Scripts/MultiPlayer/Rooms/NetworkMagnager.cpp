@@ -141,7 +141,7 @@ std::vector<std::string> NetworkMagnager::ExportDataArray(std::string_view dataI
                                                           std::string_view charSplit) {
     std::vector<std::string> items;
     size_t begin = 0;
-    for (size_t end; (end = dataInput.find_first_of(charSplit, begin)) != dataInput.npos;
+    for (size_t end; (end = dataInput.find_first_of(charSplit, begin)) != std::string_view::npos;
          begin = end + 1)
         items.emplace_back(dataInput.substr(begin, end - begin));
     items.emplace_back(dataInput.substr(begin));

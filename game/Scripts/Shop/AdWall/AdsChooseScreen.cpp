@@ -86,14 +86,14 @@ void AdsChooseScreen::addOffer(const AdsDataData& offer, size_t index) {
         return;
     if (std::ssize(offer.rewards()) < offer.totalCountOfReward)
         return Log::info("all reward quantity is 0");
-    const size_t kind = size_t(offer.totalCountOfReward - 1);
+    const auto kind = size_t(offer.totalCountOfReward - 1);
     const auto position = std::ranges::count_if(
         cards_, [&](const auto& card) { return card->object().isInside(*groups[kind]); });
     groups[kind]->setActive(true);
-    OfferCard& card = addRow<OfferCard>(cardTemplates.at(kind), groupSpawns.at(kind));
+    auto& card = addRow<OfferCard>(cardTemplates.at(kind), groupSpawns.at(kind));
     card.object().name = fmt::format("MaxAdsShow_{}", index);
     card.show(offer, size_t(position));
-    cards_.push_back(&card);
+    cards_.emplace_back(&card);
 }
 
 void AdsChooseScreen::addWonderBox(const AdsDataData& box) {
@@ -115,7 +115,7 @@ void AdsChooseScreen::TimerAvailble(Countdown& countdown, const AdsDataData& off
     countdown.run(*end, renewFor(*end), renewFor(*end - 1s));
 }
 
-void AdsChooseScreen::ShowPanel(const std::string& offerId, std::vector<Reward> rewards) {
+void AdsChooseScreen::ShowPanel(const std::string& offerId, const std::vector<Reward>& rewards) {
     const auto reveal = [=, this] {
         claimRewardPanel->reveal(rewards);
         for (const Ref<OfferCard>& card : cards_)
@@ -140,7 +140,8 @@ void AdsChooseScreen::openWonderBox(const AdsDataData& box) {
     claim(box._id, *mystryPanel, {this, reveal});
 }
 
-void AdsChooseScreen::claim(const std::string& offerId, ClaimPanel& panel, Callback<> onAccepted) {
+void AdsChooseScreen::claim(const std::string& offerId, ClaimPanel& panel,
+                            const Callback<>& onAccepted) {
     const auto onAnswered = [&panel, onAccepted](const std::string& reply) {
         if (isAccepted(reply))
             return onAccepted();

@@ -32,7 +32,7 @@ public:
     // Both panels claim as they open, and reveal if that succeeds.
 
     /// After an offer's ad has paid.
-    void ShowPanel(const std::string& offerId, std::vector<Reward> rewards);
+    void ShowPanel(const std::string& offerId, const std::vector<Reward>& rewards);
     void openWonderBox(const AdsDataData& box);
 
 private:
@@ -44,7 +44,7 @@ private:
     void addWonderBox(const AdsDataData& box);
     void endLoading();
 
-    void claim(const std::string& offerId, ClaimPanel& panel, Callback<> onAccepted);
+    void claim(const std::string& offerId, ClaimPanel& panel, const Callback<>& onAccepted);
     void ManageMystryBox();
 
     std::vector<Ref<OfferCard>> cards_;

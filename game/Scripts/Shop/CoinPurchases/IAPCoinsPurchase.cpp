@@ -11,19 +11,19 @@ namespace {
 
 InappPurchaseData item(std::string powerup, std::string quantity, std::string price) {
     return {.type = "item",
-            .quantity = quantity,
-            .powerup = powerup,
-            .amount = price,
+            .quantity = std::move(quantity),
+            .powerup = std::move(powerup),
+            .amount = std::move(price),
             .is_in_app = "false"};
 }
 
 InappPurchaseData bundle(std::string keys, std::string shields, std::string price) {
     return {.type = "bundle",
             .quantity_coins = "00",
-            .quantity_key = keys,
-            .quantity_shild = shields,
+            .quantity_key = std::move(keys),
+            .quantity_shild = std::move(shields),
             .quantity_blaster = "0",
-            .amount = price,
+            .amount = std::move(price),
             .is_in_app = "false"};
 }
 
@@ -47,11 +47,11 @@ void IAPCoinsPurchase::PurchasewithCoins(int nu) {
 }
 
 void IAPCoinsPurchase::SetItemData(std::string powerup, std::string quantity, std::string price) {
-    buy(item(powerup, quantity, price));
+    buy(item(std::move(powerup), std::move(quantity), std::move(price)));
 }
 
 void IAPCoinsPurchase::SetBundleData(std::string keys, std::string shields, std::string price) {
-    buy(bundle(keys, shields, price));
+    buy(bundle(std::move(keys), std::move(shields), std::move(price)));
 }
 
 // The wallet is read at once, so that even a refusal shows the true balance, and again on success.

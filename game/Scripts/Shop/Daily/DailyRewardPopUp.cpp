@@ -73,8 +73,8 @@ void DailyRewardPopUp::build(const DailyRewardData& calendar) {
         if (day.rewardDay == RewardList::kNotShown || ++shown > RewardList::kLastDay)
             continue;
         const bool isLast = day.rewardDay == RewardList::kLastDay;
-        DayTile& tile = addRow<DayTile>(isLast ? lastDayTemplate : dayTemplate,
-                                        isLast || shown > kDaysInFirstRow ? parent2 : parent1);
+        auto& tile = addRow<DayTile>(isLast ? lastDayTemplate : dayTemplate,
+                                     isLast || shown > kDaysInFirstRow ? parent2 : parent1);
         tile.show(day, calendar);
         if (day.rewardDay == calendar.claimDay) {
             today = &tile;

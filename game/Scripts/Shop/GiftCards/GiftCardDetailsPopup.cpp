@@ -61,7 +61,7 @@ void GiftCardDetailsPopup::Close_BU() {
     navigator().HidePopup(PopupName::GiftCardDetailsPopup);
 }
 
-void GiftCardDetailsPopup::CopyText(std::string textName) {
+void GiftCardDetailsPopup::CopyText(const std::string& textName) {
     AudioManager::Instance()->ButtonClick();
     copyWithToast(*content2->find(textName)->get<Text>(), "GiftCard/Text Copied");
 }

@@ -26,5 +26,5 @@ public:
     void Redeem_BU();
     void Close_BU();
     /// Takes the name of the text's object.
-    void CopyText(std::string textName);
+    void CopyText(const std::string& textName);
 };

@@ -49,7 +49,7 @@ std::vector<Reward> ShopTile::shownRewards() const {
 }
 
 // The shop owns the callback, because the tile may be rebuilt while the ad plays.
-void ShopTile::claimAfterAd(int slot, std::vector<Reward> rewards) {
+void ShopTile::claimAfterAd(int slot, const std::vector<Reward>& rewards) {
     shopScreen* shop = &*shopScreen::Instance;
     const auto claim = [=, id = data._id] { shop->ShowRewardPanel(id, rewards); };
     AdManager::offer(Modules::isShopItemAd, slot, {shop, claim});

@@ -26,7 +26,7 @@ protected:
     /// The offer's rewards, as far as the tile shows them.
     std::vector<Reward> shownRewards() const;
     /// Opens the claim panel once an ad from that slot has paid.
-    void claimAfterAd(int slot, std::vector<Reward> rewards);
+    void claimAfterAd(int slot, const std::vector<Reward>& rewards);
 
     ShopItem data;
 

@@ -36,10 +36,10 @@ public:
 
     // Claims (shopScreenClaims.cpp). Both panels claim as they open, and reveal if that succeeds.
 
-    void ShowRewardPanel(const std::string& rewardId, std::vector<Reward> rewards);
+    void ShowRewardPanel(const std::string& rewardId, const std::vector<Reward>& rewards);
     void ShowMystryPanel(const MysteryBox& box);
     /// The panel opens only once the coins are paid.
-    void buyMysteryBox(const MysteryBox& box, Callback<> onAnswered);
+    void buyMysteryBox(const MysteryBox& box, const Callback<>& onAnswered);
     /// The reply to any purchase with coins that shows no panel.
     void OnPurchased(const std::string& reply);
     void failed(const std::string& reply);
@@ -49,7 +49,8 @@ public:
     void StoreGiftCardBU();
 
 private:
-    void claim(const std::string& rewardId, Callback<> onAccepted, Callback<> onRefused);
+    void claim(const std::string& rewardId, const Callback<>& onAccepted,
+               const Callback<>& onRefused);
     void AutoLoginAndRefresh();
 
     void OnsuccessStoreFetchData(const std::string& reply);

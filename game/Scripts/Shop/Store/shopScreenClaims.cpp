@@ -9,7 +9,7 @@
 
 using namespace Trevanto;
 
-void shopScreen::ShowRewardPanel(const std::string& rewardId, std::vector<Reward> rewards) {
+void shopScreen::ShowRewardPanel(const std::string& rewardId, const std::vector<Reward>& rewards) {
     claimRewardPanel->open();
     claim(rewardId, {this, [=, this] { claimRewardPanel->reveal(rewards); }},
           {&*claimRewardPanel, &ClaimPanel::close});
@@ -21,7 +21,7 @@ void shopScreen::ShowMystryPanel(const MysteryBox& box) {
           {&*mystryBoxPanel, &MysteryBoxPanel::close});
 }
 
-void shopScreen::buyMysteryBox(const MysteryBox& box, Callback<> onAnswered) {
+void shopScreen::buyMysteryBox(const MysteryBox& box, const Callback<>& onAnswered) {
     const auto reveal = [=, this] {
         onAnswered();
         mystryBoxPanel->open(box.mystryBoxIndex);
@@ -30,7 +30,8 @@ void shopScreen::buyMysteryBox(const MysteryBox& box, Callback<> onAnswered) {
     claim(box.rewardId, {this, reveal}, onAnswered);
 }
 
-void shopScreen::claim(const std::string& rewardId, Callback<> onAccepted, Callback<> onRefused) {
+void shopScreen::claim(const std::string& rewardId, const Callback<>& onAccepted,
+                       const Callback<>& onRefused) {
     const auto refused = [=, this](const std::string& reply) {
         onRefused();
         failed(reply);

@@ -18,7 +18,7 @@ constexpr float kMoveSeconds = 0.4f;
 
 /// Empty when the file cannot be written.
 std::optional<engine::Path> saveScreenshot() try {
-    const engine::Path file = engine::cacheFolder() / "Trevanto_Winner_Information.png";
+    engine::Path file = engine::cacheFolder() / "Trevanto_Winner_Information.png";
     engine::writeFile(file, Helper::CaptureScreenShot().toPng());
     return file;
 } catch (const engine::Error& error) {

@@ -138,7 +138,7 @@ void Winnerwall::OnsuccessGetGitCard(const std::string& reply) {
         return pageFailed(reply);
     for (const GiftCardListData& offer : offers->giftCardList) {
         auto& tile = addCard<GiftCardPrefeb>(giftCardPrefeb, BuyGiftCardTransform);
-        giftCards.push_back(&tile);
+        giftCards.emplace_back(&tile);
         tile.data = offer;
         tile.SetData();
     }

@@ -48,7 +48,7 @@ void HomeScreen::onSuccess(const std::string& reply) {
 void HomeScreen::addCard(Environment environment, bool isUnlocked) {
     Object& object = instantiate(cardTemplate(environment), contentEnvironment);
     const Ref<HomeScreenEnv> card = object.get<HomeScreenEnv>();
-    envList.push_back(object);
+    envList.emplace_back(object);
     envScriptList[environment] = card;
     card->setUnlocked(isUnlocked);
     card->tapToPlayBtn->onClick.listen(this, [=, this] { play(environment); });

@@ -3,6 +3,7 @@
 #include "engine/content/Library.h"
 #include "engine/content/Register.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Network.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Image.h"
@@ -10,7 +11,7 @@
 #include "game/Scripts/Generals/BundleVersions.h"
 #include "game/UISystem/SingletonBehaviour.h"
 
-#include <charconv>
+#include <cmath>
 
 using engine::Library, engine::preferences;
 
@@ -28,10 +29,8 @@ void store(std::string_view name, const BundleInfo& info) {
 }
 
 std::optional<float> parseVersion(std::string_view text) {
-    float version = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, version);
-    if (error != std::errc() || stop != end || !std::isfinite(version))
+    const std::optional<float> version = engine::parseNumber<float>(text);
+    if (!version || !std::isfinite(*version))
         return std::nullopt;
     return version;
 }
@@ -124,7 +123,7 @@ Routine AssetBundleManager::LoadAssetBundleFromStorage(Templates& templates) {
 Routine AssetBundleManager::LoadAssetBundle(Library& bundle, Templates& templates) {
     const std::vector<std::string> names = bundle.namesOf("template");
     for (const std::string& name : names) {
-        templates.push_back(bundle.loadTemplate(name));
+        templates.emplace_back(bundle.loadTemplate(name));
         loadingImage->fillAmount = float(templates.size()) / float(names.size());
         co_await nextFrame();
     }

@@ -36,7 +36,7 @@ void storeContestResult(std::string_view record) {
     preferences().commit();
 }
 
-void post(const GameComplete& record, std::function<void(bool isDelivered)> then) {
+void post(const GameComplete& record, const std::function<void(bool isDelivered)>& then) {
     const OnReply onAnswer{&api(), [then](const std::string& reply) { then(isAccepted(reply)); }};
     api().GamplayComplete(record, onAnswer, onAnswer);
     Log::info("<size=16><color=green> Game Play Time :  </color></size>{}", record.play_time);
