@@ -78,7 +78,7 @@ void AudioManager::restartMusic() {
         backgroundAudio->stop();
 }
 
-void AudioManager::PlayBackground(std::string BackgroundName) {
+void AudioManager::PlayBackground(const std::string& BackgroundName) {
     if (musicSwitch() != 0)
         playNamed(*backgroundAudio, BackgroundMusic, BackgroundName);
 }
@@ -103,7 +103,7 @@ void AudioManager::PlayWooseSound() {
     playLoggedEffect(GameEffectAudio, WooseSoundClip);
 }
 
-void AudioManager::PlaySound(std::string SoundName) {
+void AudioManager::PlaySound(const std::string& SoundName) {
     if (effectsAreOn())
         playNamed(*GameEffectAudio2, GameEffectSounds, SoundName);
 }

@@ -30,7 +30,7 @@ public:
     void onStart() override;
     void onFrame() override;
 
-    void PlayBackground(std::string BackgroundName);
+    void PlayBackground(const std::string& BackgroundName);
 
     // These share GameEffectAudio, so each cuts the last one short.
     void ButtonClick();
@@ -40,7 +40,7 @@ public:
     void PlayWooseSound();
 
     // These use GameEffectAudio2.
-    void PlaySound(std::string SoundName);
+    void PlaySound(const std::string& SoundName);
     void SpinWheelSoundPlay();
     /// Plays over whatever else is sounding.
     void ScratchSoundPlay();

@@ -33,6 +33,9 @@ protected:
     }
 
 private:
+    SingletonBehaviour() = default;
+    friend T;
+
     static Ref<T> findActive() {
         for (const Ref<T>& candidate : world().root().getAllBelow<T>())
             if (candidate->object().isActiveInScene())

@@ -13,11 +13,11 @@ class ViewController : public Component {
 public:
     struct ScreenView {
         Ref<Screen> screen;
-        ScreenName screenName;
+        ScreenName screenName = ScreenName::None;
     };
     struct PopupView {
         Ref<Popup> popup;
-        PopupName popupName;
+        PopupName popupName = PopupName::None;
     };
 
     static inline Ref<ViewController> Instance;

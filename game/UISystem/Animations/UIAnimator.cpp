@@ -30,7 +30,7 @@ void UIAnimator::onCreate() {
     for (Component& component : object().components())
         if (auto* animation = dynamic_cast<UIAnimation*>(&component))
             (animation->uIAnimationType == UIAnimationType::Show ? showAnim : hideAnim)
-                .push_back(animation);
+                .emplace_back(animation);
 }
 
 void UIAnimator::StartShow() {

@@ -21,7 +21,7 @@ void PurchasePopup::ShopRestriction_OK_BU() {
 
 void PurchasePopup::OpenDeviceSettings() {
     AudioManager::Instance()->ButtonClick();
-    platform::Browser& browser = service<platform::Browser>();
+    auto& browser = service<platform::Browser>();
     if (browser.canOpenAppSettings())
         browser.openAppSettings();
     Hide();

@@ -77,6 +77,7 @@ std::vector<Vec3> GeneratePointsBetween(Vec3 from, Vec3 to, int chunkAmount) {
     if (chunkAmount == 0)
         Log::error("chunkAmount Distance must be > 0 instead of {}", chunkAmount);
     std::vector<Vec3> points;
+    points.reserve(std::max(chunkAmount, 0));
     for (int i = 0; i < chunkAmount; ++i)
         points.push_back(engine::mix(from, to, (float(i) + 0.5f) / float(chunkAmount)));
     return points;

@@ -10,9 +10,11 @@ namespace {
 
 template <class T, class Apply>
 Routine glide(T from, T to, float duration, Apply apply, std::vector<Action> then = {}) {
-    for (float elapsed = 0; elapsed < duration; elapsed += Time::delta()) {
+    float elapsed = 0;
+    while (elapsed < duration) {
         apply(engine::mix(from, to, elapsed / duration));
         co_await nextFrame();
+        elapsed += Time::delta();
     }
     apply(to);
     for (const Action& action : then)
@@ -29,18 +31,21 @@ Vec3 maskOf(Axis axis) {
 
 Routine SmoothMove(Ref<Object> object, Vec3 from, Vec3 to, float duration,
                    std::vector<Action> then) {
-    return glide(from, to, duration, [object](Vec3 now) { object->setPosition(now); }, then);
+    return glide(
+        from, to, duration, [object](Vec3 now) { object->setPosition(now); }, std::move(then));
 }
 
 Routine SmoothMove(Ref<Object> object, Vec2 from, Vec2 to, float duration,
                    std::vector<Action> then) {
     return glide(
-        from, to, duration, [object](Vec2 now) { object->setAnchoredPosition(now); }, then);
+        from, to, duration, [object](Vec2 now) { object->setAnchoredPosition(now); },
+        std::move(then));
 }
 
 Routine SmoothScale(Ref<Object> object, Vec3 from, Vec3 to, float duration,
                     std::vector<Action> then) {
-    return glide(from, to, duration, [object](Vec3 now) { object->setLocalScale(now); }, then);
+    return glide(
+        from, to, duration, [object](Vec3 now) { object->setLocalScale(now); }, std::move(then));
 }
 
 Routine SmoothFade(Ref<Object> object, float from, float to, float duration,
@@ -51,8 +56,8 @@ Routine SmoothFade(Ref<Object> object, float from, float to, float duration,
         Log::info("Image/Sprite Rendere not found! Fade won't work.");
 }
 
-Routine CountTo(Ref<Text> label, int from, int to, float duration, std::string prefix,
-                std::string postFix) {
+Routine CountTo(Ref<Text> label, int from, int to, float duration, const std::string& prefix,
+                const std::string& postFix) {
     return glide<double>(from, to, duration,
                          [=](double now) { label->format("{}{}{}", prefix, int(now), postFix); });
 }
@@ -60,12 +65,13 @@ Routine CountTo(Ref<Text> label, int from, int to, float duration, std::string p
 Routine Shake(Ref<Object> object, float duration, float magnitude, Axis axis, bool usePause) {
     const auto draw = [magnitude] { return Random::range(-magnitude, magnitude); };
     Vec3 offset(0);
-    for (float elapsed = 0; elapsed < duration;
-         elapsed += usePause ? Time::delta() : Time::realDelta()) {
+    float elapsed = 0;
+    while (elapsed < duration) {
         const Vec3 home = object->position() - offset;
         offset = Vec3{draw(), draw(), draw()} * maskOf(axis);
         object->setPosition(home + offset);
         co_await endOfFrame();
+        elapsed += usePause ? Time::delta() : Time::realDelta();
     }
     object->setPosition(object->position() - offset);
 }
@@ -84,8 +90,8 @@ Task ExecuteScrollBarSnap(Component* owner, Ref<Slider> scrollBar, float delay, 
     return owner->start(ScrollBarSnap(scrollBar, delay, snapTime));
 }
 
-void AnimationToggle(AnimationPlayer& player, Asset<AnimationClip> clip1,
-                     Asset<AnimationClip> clip2) {
+void AnimationToggle(AnimationPlayer& player, const Asset<AnimationClip>& clip1,
+                     const Asset<AnimationClip>& clip2) {
     player.clip = player.clip == clip1 ? clip2 : clip1;
     player.play(player.clip);
 }

@@ -18,8 +18,8 @@ Routine SmoothScale(Ref<Object> object, Vec3 from, Vec3 to, float duration,
 /// Fades the object's image or text.
 Routine SmoothFade(Ref<Object> object, float from, float to, float duration,
                    std::vector<Action> then = {});
-Routine CountTo(Ref<Text> label, int from, int to, float duration, std::string prefix = {},
-                std::string postFix = {});
+Routine CountTo(Ref<Text> label, int from, int to, float duration, const std::string& prefix = {},
+                const std::string& postFix = {});
 /// Without `usePause` it runs in real time.
 Routine Shake(Ref<Object> object, float duration, float magnitude, Axis axis, bool usePause);
 
@@ -28,7 +28,7 @@ Routine ScrollBarSnap(Ref<Slider> scrollBar, float delay, float snapTime);
 Task ExecuteScrollBarSnap(Component* owner, Ref<Slider> scrollBar, float delay, float snapTime);
 
 /// Plays whichever of the two is not the player's default clip, and makes it that.
-void AnimationToggle(AnimationPlayer& player, Asset<AnimationClip> clip1,
-                     Asset<AnimationClip> clip2);
+void AnimationToggle(AnimationPlayer& player, const Asset<AnimationClip>& clip1,
+                     const Asset<AnimationClip>& clip2);
 
 } // namespace Helper

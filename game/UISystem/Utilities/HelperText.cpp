@@ -8,7 +8,7 @@ namespace {
 
 bool isMadeOfLettersDigitsAnd(std::string_view others, std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [others](char c) {
-        return std::isalnum(std::uint8_t(c)) || others.find(c) != others.npos;
+        return std::isalnum(std::uint8_t(c)) || others.find(c) != std::string_view::npos;
     });
 }
 
@@ -39,7 +39,7 @@ bool ValidatePassword(std::string_view text) {
 }
 
 bool ValidateAge(std::string_view text) {
-    return text.find_first_of("0123456789") != text.npos;
+    return text.find_first_of("0123456789") != std::string_view::npos;
 }
 
 } // namespace Helper

@@ -7,7 +7,7 @@ namespace Pelmark {
 
 ASSET(SpriteUtilsSO);
 
-Asset<SpriteUtilsSO> SpriteUtilsSO::load(engine::AssetSource source) {
+Asset<SpriteUtilsSO> SpriteUtilsSO::load(const engine::AssetSource& source) {
     return engine::loadRecord<SpriteUtilsSO>(source);
 }
 

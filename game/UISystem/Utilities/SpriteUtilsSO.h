@@ -19,7 +19,7 @@ RECORD(RewardCategories, RewardCategoryName)
 /// A catalogue of pictures by name. Currencies are searched before power-ups.
 struct SpriteUtilsSO {
     static constexpr std::string_view kKind = "sprite-catalogue";
-    static Asset<SpriteUtilsSO> load(engine::AssetSource source);
+    static Asset<SpriteUtilsSO> load(const engine::AssetSource& source);
 
     std::vector<SpriteData> GameCurrencySprites;
     std::vector<SpriteData> GamePowerUpSprites;
