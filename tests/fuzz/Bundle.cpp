@@ -40,7 +40,6 @@ FUZZ_TARGET(text) {
     try {
         Library bundle(file, &game.library);
         (void)bundle.findProblems();
-    } catch (const std::exception&) {
-        // Refusing the bundle is the right answer to most inputs.
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): most inputs are refused.
     }
 }

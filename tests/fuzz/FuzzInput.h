@@ -19,9 +19,13 @@ inline std::size_t takeChoice(std::string_view& input, std::size_t count) {
 }
 
 #define FUZZ_TARGET(text)                                                                          \
-    static void fuzzOne(std::string_view text);                                                    \
+    namespace {                                                                                    \
+    struct FuzzTarget {                                                                            \
+        static void run(std::string_view text);                                                    \
+    };                                                                                             \
+    }                                                                                              \
     extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {            \
-        fuzzOne(textOf(data, size));                                                               \
+        FuzzTarget::run(textOf(data, size));                                                       \
         return 0;                                                                                  \
     }                                                                                              \
-    static void fuzzOne(std::string_view text)
+    void FuzzTarget::run(std::string_view text)

@@ -63,7 +63,6 @@ FUZZ_TARGET(text) {
                     .body = local.bodyOf(text, isRaw)};
     try {
         (void)local.router.dispatch(request);
-    } catch (const Refusal&) {
-        // The answer to a body that the route cannot take.
+    } catch (const Refusal&) { // NOLINT(bugprone-empty-catch): a body the route cannot take.
     }
 }
