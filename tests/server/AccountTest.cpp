@@ -41,7 +41,7 @@ TEST_F(Account, ANewPlayerNeedsAnAgeAndAKnownOneDoesNot) {
     EXPECT_FALSE(post("/user/login", apple)["alreadyRegistered"].asBool());
     EXPECT_TRUE(post("/user/register", apple).isRefusal());
     Members withAge = apple;
-    withAge.push_back({"age", "21"});
+    withAge.emplace_back("age", "21");
     const Json user = post("/user/register", withAge)["users"];
     EXPECT_TRUE(user["powerups"]["shield"].isInteger());
     EXPECT_TRUE(post("/user/login", apple)["alreadyRegistered"].asBool());

@@ -46,7 +46,7 @@ TEST_F(Play, DoublingAmendsTheLastRunOnce) {
     const Goods start = wallet();
     const Members run = {{"collectedCoins", "40"}, {"speed", "100,5"}};
     Members doubled = run;
-    doubled.push_back({"doubleBonus", "score_&_coins"});
+    doubled.emplace_back("doubleBonus", "score_&_coins");
     EXPECT_TRUE(submitRun(doubled).isRefusal());
     submitRun(run);
     EXPECT_EQ(submitRun(doubled).code, 200);

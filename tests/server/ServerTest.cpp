@@ -42,7 +42,7 @@ Answer ServerTest::send(engine::HttpRequest request) {
     return answer;
 }
 
-Answer ServerTest::post(const std::string& path, Members record, const std::string& method) {
+Answer ServerTest::post(const std::string& path, const Members& record, const std::string& method) {
     const std::string text = record.empty() ? "" : Json::object(record).dump();
     const Json envelope = Json::object({{"encryptedData", engine::toBase64(cipher.encrypt(text))}});
     return send({path, method, {{"Content-Type", "application/json"}}, envelope.dump()});
@@ -63,14 +63,14 @@ Answer ServerTest::submitRun(const Members& members) {
     return post("/game/submitScore", {record.members().begin(), record.members().end()});
 }
 
-Goods ServerTest::gainFrom(const std::string& path, Members record) {
+Goods ServerTest::gainFrom(const std::string& path, const Members& record) {
     const Goods before = wallet();
     const Answer answer = post(path, record);
     EXPECT_EQ(answer.code, 200) << path << ": " << answer.message;
     return wallet() - before;
 }
 
-bool ServerTest::refuses(const std::string& path, Members record) {
+bool ServerTest::refuses(const std::string& path, const Members& record) {
     const Goods before = wallet();
     return post(path, record).isRefusal() && wallet() == before;
 }

@@ -42,7 +42,8 @@ protected:
 
     Answer send(engine::HttpRequest request);
     Answer get(const std::string& path) { return send({.url = path}); }
-    Answer post(const std::string& path, Members record = {}, const std::string& method = "POST");
+    Answer post(const std::string& path, const Members& record = {},
+                const std::string& method = "POST");
     engine::HttpResponse postForm(const std::string& path,
                                   const std::vector<engine::FormField>& fields);
     engine::HttpResponse download(const std::string& url) { return http.fetch({.url = url}); }
@@ -50,9 +51,9 @@ protected:
     /// Posts a run in the City, with these members on top.
     Answer submitRun(const Members& members);
     /// What a request that must succeed added to the wallet.
-    Goods gainFrom(const std::string& path, Members record);
+    Goods gainFrom(const std::string& path, const Members& record);
     /// Whether the request is refused and leaves the wallet alone.
-    bool refuses(const std::string& path, Members record);
+    bool refuses(const std::string& path, const Members& record);
 
     TempFolder folder;
     engine::VirtualClock clock;

@@ -25,7 +25,7 @@ ExpectCaught::~ExpectCaught() {
 
 bool ExpectCaught::claim(std::string_view message) {
     for (ExpectCaught* each = innermost; each; each = each->outer_)
-        if (message.find(each->fragment_) != message.npos)
+        if (message.find(each->fragment_) != std::string_view::npos)
             return each->seen_ = true;
     return false;
 }

@@ -27,11 +27,14 @@ constexpr int kPatienceMs = 180'000;
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments) {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
     pointers.push_back(nullptr);
     int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (id_ = fork()) < 0)
+    const bool paired = socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0;
+    id_ = paired ? fork() : -1;
+    if (id_ < 0)
         throw engine::Error("cannot start {}", arguments.front());
     if (id_ == 0)
         become(pointers.data(), ends[1]);

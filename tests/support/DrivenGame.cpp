@@ -32,7 +32,7 @@ Json DrivenGame::run(std::string_view command) {
 }
 
 void DrivenGame::read(std::string_view text) {
-    waitFor(text, [&] { return play("wait 0.1; texts").dump().find(text) != text.npos; });
+    waitFor(text, [&] { return play("wait 0.1; texts").dump().find(text) != std::string::npos; });
 }
 
 void playTogether(DrivenGame& one, const std::string& oneDoes, DrivenGame& other,

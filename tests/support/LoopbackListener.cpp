@@ -11,7 +11,8 @@ LoopbackListener::LoopbackListener(std::function<void(int)> serve)
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* any = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
-    if (bind(socket_, any, size) || listen(socket_, SOMAXCONN) || getsockname(socket_, any, &size))
+    if (socket_ < 0 || bind(socket_, any, size) || listen(socket_, SOMAXCONN) ||
+        getsockname(socket_, any, &size))
         throw engine::Error("cannot listen on loopback");
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this, serve = std::move(serve)] {

@@ -19,7 +19,7 @@ bool isWhole(const std::string& request) {
     const size_t headEnd = request.find(kBlankLine);
     const size_t length = request.find(kLength);
     const size_t bodySize = length < headEnd ? std::atoi(&request[length + kLength.size()]) : 0;
-    return headEnd != request.npos && request.size() >= headEnd + kBlankLine.size() + bodySize;
+    return headEnd != std::string::npos && request.size() >= headEnd + kBlankLine.size() + bodySize;
 }
 
 } // namespace

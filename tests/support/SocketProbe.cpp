@@ -49,7 +49,7 @@ Json SocketProbe::take(const std::string& event) {
 
 Json SocketProbe::ask(std::string_view event, Json argument) {
     const std::string key = fmt::format("the answer to {}", event);
-    client.emit(event, {argument},
+    client.emit(event, {std::move(argument)},
                 [this, key](const Json& answer) { heard_[key].push_back(answer); });
     return take(key);
 }

@@ -16,7 +16,8 @@ constexpr float kLevel = 16000;
 Asset<Sound> beep(std::string name = "beep") {
     std::vector<std::int16_t> samples(Sound::kRate);
     for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = std::int16_t(kLevel * std::sin(glm::radians(360.0 * 1000 * i / Sound::kRate)));
+        samples[i] =
+            std::int16_t(kLevel * std::sin(glm::radians(360.0 * 1000 * double(i) / Sound::kRate)));
     return std::make_shared<Sound>(std::move(name), 1, std::move(samples));
 }
 
@@ -39,7 +40,7 @@ TEST_F(AudioSourceTest, AClipLastsItsLengthOverItsPitchInRealTime) {
 TEST_F(AudioSourceTest, ALoopOutlastsAFloodOfEffectsButNotItsObject) {
     source.loop = true;
     source.play();
-    AudioSource& effects = Object::create("Effects").add<AudioSource>();
+    auto& effects = Object::create("Effects").add<AudioSource>();
     for (size_t i = 0; i < 2 * kVoiceCount; ++i)
         effects.playOneShot(source.clip);
     runSeconds(3);
@@ -96,7 +97,7 @@ TEST_F(SpeakerTest, TheMixFollowsVolumePitchFocusAndStop) {
     const int full = peak();
     EXPECT_GT(full, kLevel / 3);
     source.volume = 0.5f;
-    EXPECT_NEAR(peak(), full / 2, full / 20);
+    EXPECT_NEAR(peak(), full / 2.0, full / 20.0);
     source.pitch = 0.75f;
     EXPECT_NEAR(hertz(), 750, 20);
 

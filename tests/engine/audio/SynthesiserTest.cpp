@@ -15,7 +15,9 @@ struct SynthesiserTest : testing::Test, TestWorld {
 
 /// The pitch of the first channel over the half second from `start`.
 int hertzAt(const Sound& sound, float start) {
-    const auto sample = [&](int frame) { return sound.samples().at(frame * sound.channels()); };
+    const auto sample = [&](int frame) {
+        return sound.samples().at(size_t(frame) * sound.channels());
+    };
     const int first = int(start * Sound::kRate);
     int cycles = 0;
     for (int i = first; i < first + Sound::kRate / 2; ++i)

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-SocketPeer::Answer always(std::string reply) {
+SocketPeer::Answer always(const std::string& reply) {
     return [reply](const std::string&) { return reply; };
 }
 

@@ -53,7 +53,7 @@ TEST_F(NetworkTest, ARequestOutlivesItsSceneButItsCallbackDoesNot) {
     network().setHeld(true);
     const engine::Ref<Caller> passing = caller;
     get(caller, "/a");
-    Caller& survivor = Object::create("Survivor").add<Caller>();
+    auto& survivor = Object::create("Survivor").add<Caller>();
     survivor.object().keepAcrossScenes();
     get(survivor, "/b");
     world.loadScene("Empty");

@@ -54,9 +54,9 @@ Routine noteAfterAFrame(FrameDiary& diary) {
 }
 
 TEST_F(Timing, AFrameGoesStepFrameTimerRoutineLateAndFocusSkipsTheAsleep) {
-    FrameDiary& awake = Object::create("awake").add<FrameDiary>();
+    auto& awake = Object::create("awake").add<FrameDiary>();
     Object& asleep = Object::create("asleep");
-    FrameDiary& sleeper = asleep.add<FrameDiary>();
+    auto& sleeper = asleep.add<FrameDiary>();
     asleep.setActive(false);
     runFrames(); // Shorter than a step.
     awake.calls.clear();

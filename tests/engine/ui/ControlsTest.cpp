@@ -24,7 +24,7 @@ protected:
 TEST_F(Controls, APressReachesAButtonOnlyWhenNothingIsInItsWay) {
     const std::string go = R"(<pill-button name="Go"/>)";
     const std::string sheet = R"(<Image color="$dim"/></object>)";
-    const auto inside = [&](std::string component) {
+    const auto inside = [&](const std::string& component) {
         return R"(<object size="100" pos="200 0">)" + component +
                R"(<pill-button name="Go" pos="-200 0"/></object>)";
     };
@@ -85,7 +85,7 @@ TEST_F(Controls, OfTwoPopupsTheOneShownLastIsInFront) {
 TEST_F(Controls, KeyGesturesPassOverButtonsToTheAreaAroundThem) {
     open(R"(<object name="Area" anchor="fill"><PointerArea/><pill-button name="Go"/></object>)");
     countClicks();
-    PointerArea& area = the<PointerArea>("Area");
+    auto& area = the<PointerArea>("Area");
     std::vector<Vec2> downs;
     area.onDown.listen(owner(), [&] { downs.push_back(area.localPosition()); });
 
@@ -113,7 +113,7 @@ TEST_F(Controls, ExactlyOneTabStaysOn) {
 
 TEST_F(Controls, ASliderFollowsTheFingerWithinItsRange) {
     open(R"(<slider name="Age" size="480 120" min="10" max="50" value="10" wholeNumbers="true"/>)");
-    Slider& slider = the<Slider>("Age");
+    auto& slider = the<Slider>("Age");
     tap({103, 0});
     EXPECT_EQ(slider.value, 40);
     EXPECT_EQ(slider.fill->fillAmount, 0.75f);

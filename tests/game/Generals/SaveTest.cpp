@@ -31,10 +31,10 @@ protected:
     void boot(platform::Device device = {"a1b2c3d4"}) {
         game.emplace();
         engine::provideStorage(engine::UserFolders::inside(folder / "data"));
-        service<platform::Device>() = device;
+        service<platform::Device>() = std::move(device);
     }
     void restart(platform::Device device = {"a1b2c3d4"}) {
-        boot(device);
+        boot(std::move(device));
         LoadDataSave();
     }
 
@@ -124,10 +124,11 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeSave) {
     SaveHeadStart();
     for (int round = 1; round <= 10; ++round) {
         const pid_t saver = fork();
-        while (saver == 0) {
-            totalHeadStart = 3 - totalHeadStart;
-            SaveHeadStart();
-        }
+        if (saver == 0)
+            for (;;) { // Until the kill below.
+                totalHeadStart = 3 - totalHeadStart;
+                SaveHeadStart();
+            }
         std::this_thread::sleep_for(std::chrono::milliseconds(3 * round));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

@@ -15,7 +15,7 @@ namespace {
 struct AdService : GameTest {
     std::vector<std::string> outcomes;
 
-    void ask(bool& flag, std::string name, Component* page = AdManager::Instance.get()) {
+    void ask(bool& flag, const std::string& name, Component* page = AdManager::Instance.get()) {
         AdManager::offer(flag, 1, {page, [=, this] { outcomes.push_back(name + " paid"); }},
                          {page, [=, this] { outcomes.push_back(name + " unpaid"); }});
     }

@@ -44,6 +44,7 @@ TEST_F(HeroLookPage, OpensWithTheStoredToneAloneLit) {
     play("signin; tap Heroes");
     const auto& page = *navigator().GetScreen<AvtarSelectionScreen>(ScreenName::AvtarScreen);
     std::vector<bool> lit;
+    lit.reserve(page.toneToggle.size());
     for (const Ref<Toggle>& tone : page.toneToggle)
         lit.push_back(tone->isOn);
     EXPECT_EQ(lit, (std::vector{false, true, false, false, false}));

@@ -29,7 +29,7 @@ struct RestClientTest : GameTest {
         driver().runFrames();
         return peer.requests().back();
     }
-    OnReply note(std::string what) {
+    OnReply note(const std::string& what) {
         return {&api(), [=, this](const std::string&) { called += what; }};
     }
     void answerWithPayload(std::string_view payload, int code = 200) {
@@ -175,7 +175,7 @@ TEST_F(RestClientTest, ARefreshOutlivesItsSceneButThePagesCallbackDoesNot) {
 }
 
 TEST_F(RestClientTest, APictureReplacesItsPlaceholderAndIsFetchedOnce) {
-    Image& image = Object::create("Picture").add<Image>();
+    auto& image = Object::create("Picture").add<Image>();
     Object& placeholder = Object::create("Placeholder");
     api().DownloadImage(peer.url("/a.png"), image, placeholder);
     EXPECT_THAT(sent(), Not(HasSubstr("Bearer")));

@@ -338,7 +338,7 @@ private:
 
     /// Pages come with animations, and some wait for the server.
     bool awaits(const std::string& control) {
-        for (double waited = 0; waited < kPatience; waited += kPoll) {
+        for (int polls = 0; polls < kPatience / kPoll; ++polls) {
             if (shown(control))
                 return true;
             play(fmt::format("wait {}", kPoll));
