@@ -19,7 +19,7 @@ Quat unpack(Vec4 numbers) {
 Ref<Entity> componentOf(Object& object, const ComponentType& type) {
     for (Component& component : object.components())
         if (component.type().isA(type))
-            return Ref<Entity>(component);
+            return {component};
     throw Error("{} has no {}", object.name, type.name());
 }
 
@@ -45,7 +45,7 @@ void Channel::gather(const Track& track, float fraction) {
         return flip(track, size_t(value.x));
     if (!rest_)
         rest_ = read();
-    const Vec4 sum = sum_.value_or(neutral());
+    const Vec4 sum = sum_.value_or(neutral(*rest_));
     isAbsolute_ |= track.isAbsolute;
     if (track.wave || property_ == Property::Position || property_ == Property::Rotation)
         sum_ = sum + value;
@@ -54,10 +54,10 @@ void Channel::gather(const Track& track, float fraction) {
 }
 
 void Channel::apply(float weight) {
-    if (target_ && (sum_ || isAwayFromRest_)) {
+    if (target_ && rest_ && (sum_ || isAwayFromRest_)) {
         if (!fadeStart_)
             fadeStart_ = read();
-        write(blended(sum_ ? combined() : *rest_, weight));
+        write(blended(sum_ ? combined(*rest_, *sum_) : *rest_, weight));
         isAwayFromRest_ = sum_ || weight < 1;
     }
     sum_.reset();
@@ -72,16 +72,16 @@ void Channel::flip(const Track& track, size_t key) {
                        {service<Library>(), &component.object()});
 }
 
-Vec4 Channel::neutral() const {
-    return field_ ? *rest_ : Vec4(property_ == Property::Scale ? 1 : 0);
+Vec4 Channel::neutral(Vec4 rest) const {
+    return field_ ? rest : Vec4(property_ == Property::Scale ? 1 : 0);
 }
 
-Vec4 Channel::combined() const {
+Vec4 Channel::combined(Vec4 rest, Vec4 sum) const {
     if (property_ == Property::Rotation)
-        return pack((isAbsolute_ ? kNoRotation : unpack(*rest_)) * fromEuler(*sum_));
+        return pack((isAbsolute_ ? kNoRotation : unpack(rest)) * fromEuler(sum));
     if (isAbsolute_ || field_ || property_ == Property::Active)
-        return *sum_;
-    return property_ == Property::Scale ? *rest_ * *sum_ : *rest_ + *sum_;
+        return sum;
+    return property_ == Property::Scale ? rest * sum : rest + sum;
 }
 
 Vec4 Channel::blended(Vec4 goal, float weight) const {

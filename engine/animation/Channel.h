@@ -29,8 +29,10 @@ public:
 
 private:
     void flip(const Track& track, size_t key);
-    Vec4 neutral() const;
-    Vec4 combined() const;
+    /// What adds nothing to the sum.
+    Vec4 neutral(Vec4 rest) const;
+    /// The sum of the tracks laid over the rest value.
+    Vec4 combined(Vec4 rest, Vec4 sum) const;
     Vec4 blended(Vec4 goal, float weight) const;
     Vec4 read() const;
     void write(Vec4 value) const;
@@ -43,7 +45,7 @@ private:
 
     Ref<Entity> target_;
     Track::Property property_;
-    const FieldInfo* field_;
+    const FieldInfo* field_ = nullptr;
     std::optional<Vec4> rest_; ///< A rotation is kept as a quaternion, here and in fadeStart_.
     std::optional<Vec4> fadeStart_;
     std::optional<Vec4> sum_;

@@ -21,7 +21,7 @@ float Curve::evaluate(float time) const {
 
 void parseValue(Curve& curve, std::string_view text) {
     const std::vector<std::string_view> pieces = words(text);
-    if (pieces.empty() || text.find(',') != text.npos) {
+    if (pieces.empty() || text.find(',') != std::string_view::npos) {
         std::vector<Vec2> keys;
         parseValue(keys, text);
         curve = Curve(keys);

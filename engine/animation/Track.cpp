@@ -52,6 +52,7 @@ Vec4 readValue(Property property, std::string_view text) {
 
 std::vector<float> evenTimes(size_t count) {
     std::vector<float> times;
+    times.reserve(count);
     for (size_t i = 0; i < count; ++i)
         times.push_back(float(i) / float(std::max<size_t>(count - 1, 1)));
     return times;

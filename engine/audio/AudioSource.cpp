@@ -24,7 +24,7 @@ void AudioSource::playOneShot(const Asset<Sound>& sound) {
 }
 
 void AudioSource::stop() {
-    if (Mixer* mixer = world().findService<Mixer>())
+    if (auto* mixer = world().findService<Mixer>())
         mixer->stopAll(*this);
 }
 

@@ -14,7 +14,8 @@ constexpr zip_uint64_t kLargestEntry = 64 << 20;
 constexpr zip_uint16_t kFirstOfJanuary1980 = 0x21;
 
 bool isPlainName(std::string_view name) {
-    return name.find('/') != name.npos && !name.starts_with('/') && name.find("..") == name.npos;
+    return name.find('/') != std::string_view::npos && !name.starts_with('/') &&
+           name.find("..") == std::string_view::npos;
 }
 
 std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> openEntry(zip* archive, const std::string& name) {

@@ -55,7 +55,7 @@ Component& nearestComponent(Object* from, const ComponentType& type, bool onlyBe
 /// Cuts `text` at the separator and returns the front; empty when there is no separator.
 std::string_view takeUpTo(std::string_view& text, char separator) {
     const size_t at = text.find(separator);
-    if (at == text.npos)
+    if (at == std::string_view::npos)
         return {};
     return std::exchange(text, text.substr(at + 1)).substr(0, at);
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr size_t kDeepestChain = 32;
 
-std::shared_ptr<void> buildTree(AssetSource source) {
+std::shared_ptr<void> buildTree(AssetSource&& source) {
     std::unique_ptr<Object> tree =
         SceneBuilder(source.library).build(Node::fromBytes(source.bytes));
     return std::shared_ptr<Object>(std::move(tree));

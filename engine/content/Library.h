@@ -36,11 +36,11 @@ public:
     /// Loads every entry of this archive, and returns what is wrong with them.
     std::vector<std::string> findProblems();
 
-    using Loader = std::shared_ptr<void> (*)(AssetSource);
+    using Loader = std::shared_ptr<void> (*)(AssetSource&&);
     /// See ASSET.
     template <class T>
     static bool registerKind() {
-        const Loader loader = [](AssetSource source) -> std::shared_ptr<void> {
+        const Loader loader = [](AssetSource&& source) -> std::shared_ptr<void> {
             return T::load(std::move(source));
         };
         if constexpr (requires { T::kHeaderSize; })

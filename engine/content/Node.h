@@ -44,7 +44,7 @@ struct Node {
     }
     template <class T>
     T get(std::string_view name, T fallback) const {
-        return find(name) ? get<T>(name) : fallback;
+        return find(name) ? get<T>(name) : std::move(fallback);
     }
 
     /// Throws for an attribute that is not among these blank-separated names.

@@ -97,7 +97,7 @@ int parseEnumerator(std::span<const Enumerator> choices, std::string_view text) 
 }
 
 std::vector<std::string_view> splitList(std::string_view text, bool entriesHoldBlanks) {
-    if (trim(text).empty() || (!entriesHoldBlanks && text.find(',') == text.npos))
+    if (trim(text).empty() || (!entriesHoldBlanks && text.find(',') == std::string_view::npos))
         return words(text);
     auto entries = split(text, ',');
     std::ranges::transform(entries, entries.begin(), trim);

@@ -44,8 +44,9 @@ public:
 
     template <PlainData T>
     T read() {
-        T value;
-        std::memcpy(&value, take(sizeof value).data(), sizeof value);
+        T value{};
+        const std::string_view bytes = take(sizeof value);
+        std::memcpy(&value, bytes.data(), bytes.size());
         return value;
     }
 

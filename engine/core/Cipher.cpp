@@ -48,7 +48,7 @@ std::string Cipher::apply(Direction direction, std::string_view input) const {
                           int(input.size())) ||
         !EVP_CipherFinal(context.get(), roomIn(output) + body, &tail))
         throw Error("the data does not fit the cipher");
-    output.resize(size_t(body + tail));
+    output.resize(size_t(body) + size_t(tail));
     return output;
 }
 

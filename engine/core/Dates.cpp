@@ -27,7 +27,7 @@ public:
     bool readAll() const { return sound_ && rest_.empty(); }
 
     bool skip(std::string_view anyOf) {
-        const bool found = !rest_.empty() && anyOf.find(rest_.front()) != anyOf.npos;
+        const bool found = !rest_.empty() && anyOf.find(rest_.front()) != std::string_view::npos;
         rest_.remove_prefix(found);
         return found;
     }
@@ -48,7 +48,7 @@ public:
         std::string fraction(rest_.substr(0, rest_.find_first_not_of("0123456789")));
         rest_.remove_prefix(fraction.size());
         fraction.resize(3, '0');
-        return *parseNumber<int>(fraction);
+        return parseNumber<int>(fraction).value_or(0);
     }
 
     minutes offset() {

@@ -7,9 +7,13 @@
 namespace engine::detail {
 namespace {
 
+[[noreturn]] void fail(std::string_view field, std::string_view kind) {
+    throw Error("unreadable JSON: {} is not {}", field, kind);
+}
+
 void require(bool holds, std::string_view field, std::string_view kind) {
     if (!holds)
-        throw Error("unreadable JSON: {} is not {}", field, kind);
+        fail(field, kind);
 }
 
 /// Servers write an empty text for a number or a date that they do not have.
@@ -64,7 +68,8 @@ int readEnum(const Json& json, std::string_view field, std::span<const Enumerato
 
 DateTime readDate(const Json& json, std::string_view field) {
     const auto time = isBlank(json) ? DateTime() : parseIsoTime(json.asText());
-    require(time.has_value(), field, "a date");
+    if (!time)
+        fail(field, "a date");
     return *time;
 }
 
@@ -73,9 +78,8 @@ std::span<const Json> readItems(const Json& json, std::string_view field) {
     return json.items();
 }
 
-const Json& readObject(const Json& json, std::string_view field) {
+void requireObject(const Json& json, std::string_view field) {
     require(json.isObject(), field, "an object");
-    return json;
 }
 
 } // namespace engine::detail

@@ -36,7 +36,7 @@ std::string readText(const Json& json, std::string_view field);
 int readEnum(const Json& json, std::string_view field, std::span<const Enumerator> names);
 DateTime readDate(const Json& json, std::string_view field);
 std::span<const Json> readItems(const Json& json, std::string_view field);
-const Json& readObject(const Json& json, std::string_view field);
+void requireObject(const Json& json, std::string_view field);
 
 template <class T>
 void read(const Json& json, T& value, std::string_view field) {
@@ -68,12 +68,13 @@ void read(const Json& json, T& value, std::string_view field) {
         }
     } else if constexpr (kIsA<T, std::map>) {
         value.clear();
-        for (const auto& [key, member] : readObject(json, field).members())
+        requireObject(json, field);
+        for (const auto& [key, member] : json.members())
             read(member, value[key], field);
     } else {
-        const Json& object = readObject(json, field);
+        requireObject(json, field);
         visitFields(value, [&](std::string_view name, auto& member) {
-            read(object[memberName(name)], member, name);
+            read(json[memberName(name)], member, name);
         });
     }
 }

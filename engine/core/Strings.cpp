@@ -26,7 +26,8 @@ std::string_view trim(std::string_view text) {
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
-    for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
+    for (size_t end; (end = text.find(separator)) != std::string_view::npos;
+         text.remove_prefix(end + 1))
         pieces.push_back(text.substr(0, end));
     pieces.push_back(text);
     return pieces;
@@ -47,7 +48,7 @@ std::string join(std::span<const std::string> pieces, std::string_view separator
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
-    for (size_t at; !from.empty() && (at = text.find(from)) != text.npos;) {
+    for (size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {
         result.append(text.substr(0, at)).append(to);
         text.remove_prefix(at + from.size());
     }

@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kFirstErrorStatus = 400;
 constexpr long kMaxRedirects = 8;
-constexpr long kReceiveBufferSize = 256 * 1024;
-constexpr size_t kMaxBodyInMemory = 64 * 1024 * 1024;
+constexpr long kReceiveBufferSize = 256L * 1024;
+constexpr size_t kMaxBodyInMemory = size_t{64} * 1024 * 1024;
 constexpr const char* kProtocols = "http,https";
 constexpr const char* kLoopbackHosts = "localhost,127.0.0.0/8,::1";
 
@@ -90,7 +90,7 @@ void HttpTransfer::setRoute() {
 
 void HttpTransfer::setMessage() {
     for (const auto& [name, value] : request_.headers)
-        headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+        headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
     headers_ = curl_slist_append(headers_, "Expect:"); // Send a large body without asking first.
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
     if (request_.method == "GET")

@@ -13,7 +13,7 @@ namespace {
 std::string hostOf(std::string_view url) {
     const std::string text = toLower(url);
     if ((!text.starts_with("http://") && !text.starts_with("https://")) ||
-        text.find('\0') != text.npos)
+        text.find('\0') != std::string::npos)
         return {};
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
     char* host = nullptr;
@@ -42,7 +42,8 @@ std::string urlEncode(std::string_view value) {
     std::string text;
     for (const char c : value) {
         const auto byte = static_cast<unsigned char>(c);
-        if ((isascii(byte) && std::isalnum(byte)) || kUnreservedMarks.find(c) != text.npos)
+        if ((isascii(byte) && std::isalnum(byte)) ||
+            kUnreservedMarks.find(c) != std::string_view::npos)
             text += c;
         else
             text += fmt::format("%{:02X}", byte);

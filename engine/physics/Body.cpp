@@ -117,7 +117,7 @@ Vec3 Body::slide(const Bounds& box, Vec3 motion) {
 void Body::crossTriggers(const Bounds& box, Vec3 motion) {
     for (Collider* trigger : nearTriggers_)
         if (trigger->shape().sweep(shifted(box, trigger->motion()), motion - trigger->motion()))
-            triggers_.push_back(trigger);
+            triggers_.emplace_back(trigger);
 }
 
 void Body::report() {

@@ -24,7 +24,7 @@ Instance instanceOf(const Mat4& placement, const Material& material, Color color
 
 void DrawList::fill(const View& view) {
     reset(view);
-    RenderScene& scene = service<RenderScene>();
+    auto& scene = service<RenderScene>();
     scene.drawables.forEach([&](Drawable& each) {
         const Object& object = each.object();
         if (view.layers.holds(object.layer) && scene.stageOf(object) == view.stage)

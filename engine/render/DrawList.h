@@ -22,12 +22,12 @@ struct Effects {
 class DrawList {
 public:
     struct Item {
-        const Model* model;       ///< Null for translucent geometry.
-        const Geometry* geometry; ///< Must last until the list is drawn.
+        const Model* model = nullptr;       ///< Null for translucent geometry.
+        const Geometry* geometry = nullptr; ///< Must last until the list is drawn.
         Instance instance;
         Effects effects;
-        float distance;
-        int arrival;
+        float distance = 0;
+        int arrival = 0;
         int batch = 0; ///< The arrival of the first item with the same model.
     };
 
@@ -55,7 +55,7 @@ private:
     void addTranslucent(Item item, const Geometry& geometry);
 
     View view_;
-    std::array<Vec4, 6> frustum_;
+    std::array<Vec4, 6> frustum_{};
     std::vector<Item> solids_;
     std::vector<Item> translucents_;
     int arrivals_ = 0;

@@ -8,7 +8,7 @@ namespace engine {
 
 ASSET(Material);
 
-Asset<Material> Material::load(AssetSource source) {
+Asset<Material> Material::load(const AssetSource& source) {
     return loadRecord<Material>(source);
 }
 

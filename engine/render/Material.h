@@ -11,7 +11,7 @@ class Model;
 class Material {
 public:
     static constexpr std::string_view kKind = "material";
-    static Asset<Material> load(AssetSource source);
+    static Asset<Material> load(const AssetSource& source);
 
     Color color; ///< Multiplies every part; an alpha below 1 lets what is behind show.
     Color tint;  ///< Multiplies the parts that the recipe marks with tint="true".

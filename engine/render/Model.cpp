@@ -27,7 +27,7 @@ Geometry readGeometry(ByteReader& reader, std::string_view name) {
 
 ASSET(Model);
 
-Asset<Model> Model::load(AssetSource source) {
+Asset<Model> Model::load(const AssetSource& source) {
     ByteReader reader(source.bytes);
     Geometry solid = readGeometry(reader, source.name);
     return std::make_shared<Model>(std::move(solid), readGeometry(reader, source.name));

@@ -9,7 +9,7 @@ namespace engine {
 class Model {
 public:
     static constexpr std::string_view kKind = "model";
-    static Asset<Model> load(AssetSource source);
+    static Asset<Model> load(const AssetSource& source);
     /// What load reads.
     static std::string bytesOf(const Geometry& solid, const Geometry& translucent);
 

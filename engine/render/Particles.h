@@ -61,11 +61,11 @@ private:
     struct Particle {
         double birth = 0;
         float life = 0;
-        Vec3 origin;
-        Vec3 velocity;
-        float size;
-        float angle;
-        float spin;
+        Vec3 origin{0};
+        Vec3 velocity{0};
+        float size = 0;
+        float angle = 0;
+        float spin = 0;
         Color color;
     };
 

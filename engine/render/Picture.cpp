@@ -37,7 +37,7 @@ Picture resampleAndTranspose(const Picture& source, int width) {
 Picture::Picture(Pixels size, Rgba fill) : size_(size) {
     if (glm::clamp(size, 0, kLongestSide) != size || size.x * size.y > kMostPixels)
         throw Error("a picture cannot be {} by {} pixels", size.x, size.y);
-    pixels_.assign(size_t(size.x * size.y), fill);
+    pixels_.assign(size_t(size.x) * size_t(size.y), fill);
 }
 
 Picture Picture::cropped(Pixels topLeft, Pixels size) const {

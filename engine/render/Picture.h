@@ -37,8 +37,8 @@ public:
     bool isEmpty() const { return pixels_.empty(); }
     std::span<Rgba> pixels() { return pixels_; }
     std::span<const Rgba> pixels() const { return pixels_; }
-    Rgba& at(int x, int y) { return pixels_[size_t(y * size_.x + x)]; }
-    const Rgba& at(int x, int y) const { return pixels_[size_t(y * size_.x + x)]; }
+    Rgba& at(int x, int y) { return pixels_[size_t(y) * size_t(size_.x) + size_t(x)]; }
+    const Rgba& at(int x, int y) const { return pixels_[size_t(y) * size_t(size_.x) + size_t(x)]; }
 
     /// What lies outside this picture comes out transparent.
     Picture cropped(Pixels topLeft, Pixels size) const;

@@ -3,10 +3,12 @@
 #include "engine/content/Asset.h"
 #include "engine/render/Drawable.h"
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
+struct Binder;
 class Material;
 class Model;
 
@@ -32,5 +34,8 @@ public:
 private:
     void merge();
 };
+
+/// Content cannot set the merged meshes: this throws.
+void parseField(Scenery::Shared& field, std::string_view text, const Binder& binder);
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentType.h"
 
 #include <functional>
+#include <utility>
 
 namespace engine {
 
@@ -19,7 +20,9 @@ public:
 
     template <class T, class Base, class Result, class... Parameters>
     Callback(T* owner, Result (Base::*method)(Parameters...))
-        : Callback(owner, [owner, method](Args... args) { (owner->*method)(args...); }) {}
+        : Callback(owner, [owner, method](Args... args) {
+              (owner->*method)(std::forward<Args>(args)...);
+          }) {}
 
     /// Whether a call would reach anything.
     explicit operator bool() const { return owner_ && function_; }

@@ -82,7 +82,7 @@ void* World::addService(size_t index, std::shared_ptr<void> instance, System* sy
 
 void World::updateRosters(Component& component) {
     if (component.live_ && !component.started_)
-        unstarted_.push_back(component);
+        unstarted_.emplace_back(component);
     for (size_t hook = 0; hook < kHookCount; ++hook) {
         if (component.live_ && component.type().wants(Hook(hook)))
             rosters_[hook].join(component, component.seats_[hook]);

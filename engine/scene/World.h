@@ -79,7 +79,7 @@ private:
 
     struct Doom {
         Ref<Object> object;
-        double due;
+        double due = 0;
     };
 
     template <class T>
@@ -90,7 +90,7 @@ private:
     void* addService(size_t index, std::shared_ptr<void> instance, System* system);
 
     void updateRosters(Component& component);
-    void doom(Component& component) { doomedComponents_.push_back(component); }
+    void doom(Component& component) { doomedComponents_.emplace_back(component); }
     void doom(Object& object, float delay);
 
     void runPhase(Phase phase);

@@ -27,9 +27,9 @@ void FileReplacer::replace(const Path& file, std::string_view bytes) {
     std::string draft = file.string() + ".new-XXXXXX";
     const int descriptor = create(draft);
     if (descriptor < 0 || !fill(descriptor, bytes) || rename(draft, file) < 0) {
-        const Error failure("cannot write {}: {}", file.string(), std::strerror(errno));
+        const int code = errno;
         ::unlink(draft.c_str());
-        throw failure;
+        throw Error("cannot write {}: {}", file.string(), std::strerror(code));
     }
     syncFolder(file.parent_path());
 }

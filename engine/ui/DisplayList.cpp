@@ -4,6 +4,7 @@
 #include "engine/ui/Geometry.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -40,14 +41,14 @@ void DisplayList::add(const Object& outermostCanvas) {
 void DisplayList::finish() {
     std::ranges::sort(entries_, {},
                       [](const Entry& each) { return std::pair(each.look.order, each.sequence); });
-    const auto cover = std::find_if(entries_.rbegin(), entries_.rend(), hidesDisplay);
+    const auto cover = std::ranges::find_if(entries_ | std::views::reverse, hidesDisplay);
     coversDisplay_ = cover != entries_.rend();
     if (coversDisplay_)
         entries_.erase(entries_.begin(), cover.base() - 1);
 }
 
 const DisplayList::Entry* DisplayList::hit(Vec2 point) const {
-    const auto found = std::find_if(entries_.rbegin(), entries_.rend(), [&](const Entry& each) {
+    const auto found = std::ranges::find_if(entries_ | std::views::reverse, [&](const Entry& each) {
         return each.look.blocksPointer && each.widget->catchesPointer() &&
                each.look.clip.contains(point) && holdsPoint(each.widget->object(), point);
     });

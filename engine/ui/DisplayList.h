@@ -11,9 +11,9 @@ namespace engine {
 class DisplayList {
 public:
     struct Entry {
-        Widget* widget;
+        Widget* widget = nullptr;
         Look look;
-        size_t sequence;
+        size_t sequence = 0;
     };
 
     void clear() { entries_.clear(); }

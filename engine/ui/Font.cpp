@@ -7,7 +7,7 @@ namespace engine {
 
 ASSET(Font);
 
-Asset<Font> Font::load(AssetSource source) {
+Asset<Font> Font::load(const AssetSource& source) {
     const Node node = Node::fromBytes(source.bytes);
     node.allowOnly("name file");
     return std::make_shared<Font>(Font{node.get("file")});

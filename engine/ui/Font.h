@@ -10,7 +10,7 @@ class Font {
 public:
     static constexpr std::string_view kKind = "font";
 
-    static Asset<Font> load(AssetSource source);
+    static Asset<Font> load(const AssetSource& source);
 
     std::string file;
 };

@@ -29,9 +29,9 @@ void GridLayout::place() {
         setLength(object(), 1, extent.y + padding.total().y);
     int index = 0;
     forEachItem([&](Object& child) {
-        put(child, 0, startOf(0, extent.x) + float(index % across) * pitch.x);
-        put(child, 1, startOf(1, extent.y) + float(index / across) * pitch.y);
-        ++index;
+        const auto [row, column] = std::div(index++, across);
+        put(child, 0, startOf(0, extent.x) + float(column) * pitch.x);
+        put(child, 1, startOf(1, extent.y) + float(row) * pitch.y);
     });
 }
 

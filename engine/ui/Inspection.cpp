@@ -53,7 +53,7 @@ std::vector<Ref<Object>> controlsCalled(std::string_view nameOrLabel) {
         Object& object = entry.widget->object();
         if (isUsableControl(entry) &&
             (object.name == nameOrLabel || labelOf(object) == nameOrLabel))
-            found.push_back(object);
+            found.emplace_back(object);
     }
     return found;
 }

@@ -9,7 +9,7 @@ struct ControlReport {
     Ref<Object> object;
     std::string name;
     std::string label; ///< The first text on it.
-    Vec2 pixel; ///< Where a press reaches it, from the lower left: its centre if that is free.
+    Vec2 pixel{0}; ///< Where a press reaches it, from the lower left: its centre if that is free.
 };
 
 struct TextReport {

@@ -101,7 +101,7 @@ void PointerRouter::giveTo(Ref<Object> target) {
         return;
     forEachLive<Control>(*target, [&](Control& each) {
         if (each.interactable && hears(each, press_.isFromKeys))
-            holders_.push_back(each);
+            holders_.emplace_back(each);
     });
     tell(&Control::onPointerDown,
          {.start = press_.start, .position = press_.start, .isFromKeys = press_.isFromKeys});

@@ -33,7 +33,9 @@ Vec2 ScrollArea::position() const {
     const Vec2 length = range.size();
     // A list that fits shows its end, unless it is being pulled away from it.
     const auto share = [&](int i) {
-        return length[i] > kRestDistance ? travelled[i] / length[i] : travelled[i] > kRestDistance;
+        if (length[i] > kRestDistance)
+            return travelled[i] / length[i];
+        return travelled[i] > kRestDistance ? 1.0f : 0.0f;
     };
     return {share(0), share(1)};
 }

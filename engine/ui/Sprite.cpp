@@ -46,7 +46,7 @@ Asset<Sprite> Sprite::icon(std::string_view name) {
     if (!known.expired())
         return known.lock();
     const Path file = Path(kIconFolder) / fmt::format("{}.svg", name);
-    if (name.find('/') != name.npos || !std::filesystem::exists(file))
+    if (name.find('/') != std::string_view::npos || !std::filesystem::exists(file))
         throw Error("the icon set has no \"{}\"", name);
     const Asset<Sprite> sprite = fromSvg(restyleIcon(readFile(file)), Vec2(kIconSize));
     known = sprite;

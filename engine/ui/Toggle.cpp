@@ -35,7 +35,8 @@ void Toggle::prepare() {
 void Toggle::animate(float seconds) {
     if (!knob)
         return;
-    knobShare_ = knobShare_ < 0 ? isOn : moveTowards(knobShare_, isOn, seconds / kGlideSeconds);
+    const float goal = isOn ? 1.0f : 0.0f;
+    knobShare_ = knobShare_ < 0 ? goal : moveTowards(knobShare_, goal, seconds / kGlideSeconds);
     Anchoring anchoring = knob->anchoring();
     anchoring.min.x = anchoring.max.x = knobShare_;
     knob->setAnchoring(anchoring);

@@ -41,7 +41,7 @@ void Ui::onPhase(Phase phase) {
 }
 
 void Ui::readInput() {
-    Input& input = service<Input>();
+    auto& input = service<Input>();
     input.dispatchPointerEvents([&](const PointerEvent& event) { router_.handle(event); });
     if (input.wheel() != 0)
         router_.turnWheel(input.pointer(), input.wheel());

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr size_t kChunkSize = 16 * 1024;
+constexpr size_t kChunkSize = size_t{16} * 1024;
 /// A peer that never stops sending must not hold up the frame.
 constexpr int kMostChunksAtOnce = 16;
 

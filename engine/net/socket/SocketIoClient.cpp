@@ -121,6 +121,8 @@ void SocketIoClient::deliver(const SocketIoPacket& event) {
 }
 
 void SocketIoClient::answer(const SocketIoPacket& ack) {
+    if (!ack.id)
+        return;
     if (const auto waiting = answers_.extract(*ack.id))
         guarded("a socket's answer", [&] { waiting.mapped()(ack.data[0]); });
 }

@@ -15,7 +15,7 @@ struct SocketIoPacket {
     static std::optional<SocketIoPacket> parse(std::string_view text);
     std::string text() const;
 
-    Type type;
+    Type type = Type::Open;
     /// For an Event its name and arguments, and for an Ack its arguments, as an array.
     Json data;
     /// On an Event that asks for an Ack, and on that Ack.

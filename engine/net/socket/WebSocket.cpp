@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr size_t kKeyBytes = 16;
-constexpr size_t kLargestHandshake = 16 * 1024;
+constexpr size_t kLargestHandshake = size_t{16} * 1024;
 constexpr std::string_view kEndOfHead = "\r\n\r\n";
 
 std::string upgradeRequest(std::string_view url, std::string_view key,
@@ -21,7 +21,7 @@ std::string upgradeRequest(std::string_view url, std::string_view key,
                                    url.substr(path), url.substr(host, path - host), key);
     // A token comes from the server, and must not be able to add headers of its own.
     for (const auto& [name, value] : headers)
-        if (value.find_first_of("\r\n") == value.npos)
+        if (value.find_first_of("\r\n") == std::string::npos)
             text += fmt::format("\r\n{}: {}", name, value);
     return text.append(kEndOfHead);
 }

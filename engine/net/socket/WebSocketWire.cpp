@@ -49,7 +49,7 @@ void appendLength(std::string& out, size_t length, std::uint8_t flags) {
 std::string masked(std::string_view payload, std::string_view mask) {
     std::string bytes(payload);
     for (size_t index = 0; index < bytes.size() && !mask.empty(); ++index)
-        bytes[index] ^= mask[index % kMaskSize];
+        bytes[index] = char(bytes[index] ^ mask[index % kMaskSize]);
     return bytes;
 }
 

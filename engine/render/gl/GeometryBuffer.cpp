@@ -31,8 +31,9 @@ void describe(std::span<const Attribute> attributes, GLuint location, GLsizei st
               GLuint divisor) {
     for (const auto& [count, type, offset] : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride,
-                              reinterpret_cast<const void*>(offset));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as one.
+        const auto* start = reinterpret_cast<const void*>(offset);
+        glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride, start);
         glVertexAttribDivisor(location++, divisor);
     }
 }

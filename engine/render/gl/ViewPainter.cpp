@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -118,9 +119,9 @@ void ViewPainter::paintSky(bool isForTexture) {
 void ViewPainter::listSkyShapes(const View& view) {
     skyShapes_.reset(view);
     float uncovered = 1;
-    for (auto sky = skies_.rbegin(); sky != skies_.rend(); ++sky) {
-        const Material& material = *(*sky)->material;
-        const Color color = material.color.withAlpha(opacityOf(**sky) * uncovered);
+    for (const Sky* sky : skies_ | std::views::reverse) {
+        const Material& material = *sky->material;
+        const Color color = material.color.withAlpha(opacityOf(*sky) * uncovered);
         const Mat4 turn = glm::mat4_cast(fromEuler({0, material.rotation, 0}));
         if (material.shapes)
             skyShapes_.add(*material.shapes, turn, nullptr, color);

@@ -4,8 +4,8 @@ namespace engine {
 namespace {
 
 struct Circle {
-    float radius;
-    float alpha;
+    float radius = 0;
+    float alpha = 0;
     float pinch = 1; ///< Every other corner lies at this share of the radius.
 };
 

@@ -65,8 +65,9 @@ void main() {
 
 void describeAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Batcher::Vertex),
-                          reinterpret_cast<const void*>(offset));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as one.
+    const auto* start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Batcher::Vertex), start);
 }
 
 } // namespace

@@ -52,8 +52,9 @@ Picture distanceField(const Picture& coverage, int spread) {
     Distances toInk(field.size(), spread);
     Distances toPaper(field.size(), spread);
     for (size_t i = 0; i < pixels.size(); ++i) {
-        toInk[i] = seedOf(pixels[i].a / 255.0f);
-        toPaper[i] = seedOf(1 - pixels[i].a / 255.0f);
+        const float ink = float(pixels[i].a) / 255.0f;
+        toInk[i] = seedOf(ink);
+        toPaper[i] = seedOf(1 - ink);
     }
     toInk.spread();
     toPaper.spread();

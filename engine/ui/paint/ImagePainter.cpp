@@ -19,7 +19,7 @@ Sprite& disc() {
 
 /// A rectangle with room for the corners that two cuts can add.
 struct Polygon {
-    std::array<Vec2, 8> points;
+    std::array<Vec2, 8> points{};
     size_t count = 0;
 
     /// The part on the side of the line that `normal` points to.

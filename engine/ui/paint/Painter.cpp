@@ -86,7 +86,7 @@ Rgba Painter::shade(Color color) const {
     if (look_.isGreyed)
         rgb = kGreyCast * glm::dot(rgb, kLuminance);
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * look_.alpha;
-    return Rgba(Vec4(glm::clamp(rgb, 0.0f, 1.0f), 1) * alpha * 255.0f + 0.5f);
+    return {Vec4(glm::clamp(rgb, 0.0f, 1.0f), 1) * alpha * 255.0f + 0.5f};
 }
 
 } // namespace engine

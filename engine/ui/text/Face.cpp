@@ -14,10 +14,10 @@ constexpr float kSubpixels = 64;
 constexpr float kAdvanceToPosition = 1.0f / 1024;
 
 Rgba pixelOf(const FT_Bitmap& bitmap, int x, int y) {
-    const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
+    const unsigned char* row = bitmap.buffer + std::ptrdiff_t(y) * bitmap.pitch;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
         return {255, 255, 255, row[x]};
-    const unsigned char* bgra = row + 4 * x;
+    const unsigned char* bgra = row + 4 * std::ptrdiff_t(x);
     const glm::ivec3 straight = glm::ivec3(bgra[2], bgra[1], bgra[0]) * 255 / std::max(+bgra[3], 1);
     return {glm::min(straight, 255), bgra[3]};
 }
@@ -49,7 +49,7 @@ float Face::advanceOf(unsigned glyph) const {
 }
 
 Face::Raster Face::rasterise(unsigned glyph) const {
-    const FT_GlyphSlot slot = face_->glyph;
+    auto* const slot = face_->glyph;
     if (FT_Load_Glyph(face_, glyph, loadFlags()) != 0)
         return {};
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -77,7 +77,7 @@ int Face::loadFlags() {
 }
 
 float Face::unit() const {
-    return 1 / (kSubpixels * face_->size->metrics.y_ppem);
+    return 1 / (kSubpixels * float(face_->size->metrics.y_ppem));
 }
 
 } // namespace engine

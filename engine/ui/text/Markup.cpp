@@ -20,7 +20,7 @@ std::optional<Color> colorNamed(std::string_view name) {
             return Color::rgb(hex);
     const size_t digits = name.size() - 1;
     if (!name.starts_with('#') || (digits != 3 && digits != 6 && digits != 8) ||
-        name.find_first_not_of("0123456789abcdefABCDEF", 1) != name.npos)
+        name.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string_view::npos)
         return {};
     Color color;
     parseValue(color, name);
@@ -47,8 +47,8 @@ bool Markup::takeTag(std::string_view& text) {
         text.remove_prefix(kClosing.size());
         return true;
     }
-    const size_t end = text.starts_with(kOpening) ? text.find('>') : text.npos;
-    if (end == text.npos)
+    const size_t end = text.starts_with(kOpening) ? text.find('>') : std::string_view::npos;
+    if (end == std::string_view::npos)
         return false;
     const auto color = colorNamed(text.substr(kOpening.size(), end - kOpening.size()));
     if (!color)

@@ -14,7 +14,7 @@ namespace {
 /// Scores and countdowns change every frame. They do without kerning, and so without the shaper
 /// and its allocations.
 bool isPlainFigure(std::u32string_view letters) {
-    return letters.find_first_of(U"0123456789") != letters.npos &&
+    return letters.find_first_of(U"0123456789") != std::u32string_view::npos &&
            std::ranges::all_of(letters, standsAlone);
 }
 
