@@ -26,7 +26,7 @@ public:
     virtual void pause() {}
     virtual void resume() {}
 
-    virtual void setThumbnailTarget(engine::Asset<engine::Sprite>) {}
+    virtual void setThumbnailTarget(const engine::Asset<engine::Sprite>& /*target*/) {}
     virtual void takeThumbnail() {}
     virtual void playLast() {}
     virtual void share(const std::string& /*name*/, double /*score*/) {}

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -28,7 +29,8 @@ private:
 /// Calls back as a phone's service would: soon, but not inside the call that asked.
 template <class... Args>
 void answerLater(engine::Callback<Args...> callback, std::decay_t<Args>... args) {
-    engine::service<PendingAnswers>().add([=] { callback(args...); });
+    engine::service<PendingAnswers>().add(
+        [callback = std::move(callback), ... args = std::move(args)] { callback(args...); });
 }
 
 } // namespace desktop

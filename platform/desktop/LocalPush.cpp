@@ -41,7 +41,7 @@ void LocalPush::onPhase(Phase phase) {
     if (phase != Phase::Network || !onMessage || !token_)
         return;
     if (!poll_)
-        return beginPoll();
+        return beginPoll(*token_);
     client_.poll();
     if (!poll_->isDone())
         return;
@@ -50,12 +50,12 @@ void LocalPush::onPhase(Phase phase) {
         onMessage(messageOf(message));
 }
 
-void LocalPush::beginPoll() {
+void LocalPush::beginPoll(const std::string& token) {
     if (Time::realNow() < nextPoll_)
         return;
     nextPoll_ = Time::realNow() + kPollSeconds;
     HttpRequest request{settings().baseURL() + "/push/poll", "POST"};
-    request.setUrlEncodedForm({{"token", *token_}});
+    request.setUrlEncodedForm({{"token", token}});
     if (isLoopbackUrl(request.url) && network().isOnline())
         poll_ = client_.start(std::move(request));
 }

@@ -16,7 +16,7 @@ public:
     void onPhase(engine::Phase phase) override;
 
 private:
-    void beginPoll();
+    void beginPoll(const std::string& token);
     /// Empty when it cannot be stored.
     const std::optional<std::string>& token();
 

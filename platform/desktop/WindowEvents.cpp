@@ -24,6 +24,7 @@ Vec2 toDisplay(const Window& window, int x, int y) {
 
 std::optional<Key> keyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z)
+        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a letter is its capital.
         return Key('A' + code - SDLK_a);
     if (code == SDLK_ESCAPE || code == SDLK_AC_BACK)
         return Key::Back;
@@ -64,7 +65,7 @@ void handleWindow(const SDL_WindowEvent& event) {
 }
 
 void handle(const Window& window, const SDL_Event& event) {
-    Input& input = service<Input>();
+    auto& input = service<Input>();
     switch (event.type) {
     case SDL_QUIT:
         return world().quit();
@@ -84,6 +85,9 @@ void handle(const Window& window, const SDL_Event& event) {
         if (event.button.button == SDL_BUTTON_LEFT)
             input.push({event.button.state == SDL_PRESSED ? Kind::Down : Kind::Up,
                         toDisplay(window, event.button.x, event.button.y)});
+        return;
+    default:
+        return;
     }
 }
 

@@ -26,7 +26,7 @@ private:
     struct Pending {
         std::string line;
         engine::DateTime due;
-        std::chrono::seconds period;
+        std::chrono::seconds period{};
     };
 
     std::map<int, Pending> pending_;

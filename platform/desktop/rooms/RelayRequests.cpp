@@ -63,12 +63,13 @@ void RelayRooms::stream(const std::string& name, const std::string& bytes) {
 bool RelayRooms::ask(std::string_view event, Json argument, engine::Callback<> onRefused) {
     if (!isInLobby())
         return false;
-    client_->emit(event, {std::move(argument)}, [this, onRefused](const Json& answer) {
-        if (answer["status"].asInt() != 1) {
-            isCreating_ = false;
-            onRefused();
-        }
-    });
+    client_->emit(event, {std::move(argument)},
+                  [this, onRefused = std::move(onRefused)](const Json& answer) {
+                      if (answer["status"].asInt() != 1) {
+                          isCreating_ = false;
+                          onRefused();
+                      }
+                  });
     return true;
 }
 

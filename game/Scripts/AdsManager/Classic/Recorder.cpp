@@ -47,9 +47,9 @@ bool Recorder::ResumeRecord() {
     return actIf(isEnable && device().state() == State::Paused, &VideoRecorder::resume);
 }
 
-bool Recorder::SetThumbnail(Asset<Sprite> target) {
+bool Recorder::SetThumbnail(const Asset<Sprite>& target) {
     if (isEnable)
-        device().setThumbnailTarget(std::move(target));
+        device().setThumbnailTarget(target);
     return isEnable;
 }
 

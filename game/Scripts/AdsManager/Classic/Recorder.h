@@ -17,7 +17,7 @@ public:
     bool StopRecord();
     bool PauseRecord();
     bool ResumeRecord();
-    bool SetThumbnail(Asset<Sprite> target);
+    bool SetThumbnail(const Asset<Sprite>& target);
     bool TakeThumbnail();
     bool PlayRecord();
     bool ShareRecord();
