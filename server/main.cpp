@@ -66,7 +66,7 @@ int main(int argc, char** argv) try {
     addMatchOptions(options, settings);
     CLI11_PARSE(options, argc, argv);
 
-    settings.update = engine::enumNamed<server::Update>(update).value();
+    settings.update = engine::enumNamed<server::Update>(update).value_or(settings.update);
     serve(dataFolder, port, settings);
     return 0;
 } catch (const std::exception& error) {

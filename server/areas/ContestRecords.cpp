@@ -35,11 +35,13 @@ Standings standingsOf(Services& services, const Contest& contest) {
                                          contest.number());
     const double progress = progressOf(contest, services.now());
     engine::RandomSource draws = services.draws(contest.id());
-    return Standings(services, players, [&](const Json& rival) {
-        const bool takesPart = draws.unit() < kRivalTurnout && progress >= 0;
-        const double finalScore = numberOf(rival, "best") * draws.unit();
-        return takesPart ? std::lround(finalScore * std::lerp(kRivalOpeningShare, 1, progress)) : 0;
-    });
+    return {services, players, [&](const Json& rival) {
+                const bool takesPart = draws.unit() < kRivalTurnout && progress >= 0;
+                const double finalScore = double(numberOf(rival, "best")) * draws.unit();
+                return takesPart
+                           ? std::lround(finalScore * std::lerp(kRivalOpeningShare, 1, progress))
+                           : 0;
+            }};
 }
 
 Json contestRecord(Services& services, const Contest& contest, const Standings& standings) {

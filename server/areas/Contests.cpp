@@ -17,9 +17,7 @@ std::string unlockMark(const Contest& contest) {
 }
 
 Contest askedContest(Call& call, const char* member) {
-    const auto contest = Contest::withId(call.services, call.text(member));
-    require(contest.has_value(), "There is no such contest.");
-    return *contest;
+    return required(Contest::withId(call.services, call.text(member)), "There is no such contest.");
 }
 
 Contest runningContest(Call& call, const char* member) {

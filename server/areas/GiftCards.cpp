@@ -27,7 +27,7 @@ Json list(Call& call) {
 Json issued(Json card) {
     const Json details = card.at("details");
     const auto when = [&](const char* detail, const std::string& value) {
-        return std::find(details.begin(), details.end(), detail) != details.end() ? value : "";
+        return std::ranges::find(details, detail) != details.end() ? value : "";
     };
     card["code"] = when("code", "SAMPLE-" + engine::toUpper(randomHex(kCodeBytes)));
     card["pin"] = when("pin", "0000");

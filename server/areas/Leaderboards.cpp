@@ -10,8 +10,8 @@ namespace {
 /// is better than their month.
 struct Period {
     DateTime start;
-    float leastShare;
-    float mostShare;
+    float leastShare = 0;
+    float mostShare = 0;
 };
 
 Period periodNamed(const std::string& type, DateTime now) {
@@ -31,10 +31,10 @@ Standings standingsIn(Services& services, const Period& period) {
         " ON accounts.id = account WHERE time >= ? GROUP BY account",
         toStored(period.start));
     engine::RandomSource draws = services.draws("board " + toIsoText(period.start));
-    return Standings(services, players, [&](const Json& rival) {
-        return std::lround(numberOf(rival, "best") *
-                           draws.range(period.leastShare, period.mostShare));
-    });
+    return {services, players, [&](const Json& rival) {
+                return std::lround(double(numberOf(rival, "best")) *
+                                   draws.range(period.leastShare, period.mostShare));
+            }};
 }
 
 Json lineOf(const Standing& line) {

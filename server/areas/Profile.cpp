@@ -47,11 +47,11 @@ void saveFields(Call& call) {
 
 /// Each upload gets a new name, as the game caches pictures by their address.
 void savePicture(Call& call, const std::string& bytes) {
-    const auto png = rewrittenPng(bytes, kLargestPictureSide);
-    require(png.has_value(), "This picture cannot be used.");
+    const std::string png =
+        required(rewrittenPng(bytes, kLargestPictureSide), "This picture cannot be used.");
     const std::string name = "uploads/" + randomHex(kPictureNameBytes);
     call.services.db.run("REPLACE INTO uploads VALUES (?, ?, ?)", call.account, name,
-                         engine::toBase64(*png));
+                         engine::toBase64(png));
     call.services.db.run("UPDATE accounts SET picture = ? WHERE id = ?", name, call.account);
 }
 

@@ -144,12 +144,13 @@ std::string thankReferrer(Call& call, const Json& rules) {
     const std::string code = engine::toUpper(engine::trim(call.text("refer_code")));
     if (rules.at("sampleCodes").contains(code))
         return rules.at("sampleCodes").at(code);
-    const auto referrer = services.accounts.withReferCode(code);
-    require(referrer && *referrer != call.account, "This referral code is not valid.");
-    services.wallets.add(*referrer, goodsOf(rules.at("referrer")), "referral");
-    services.messages.postToInbox(*referrer, "Referral",
+    constexpr const char* kInvalid = "This referral code is not valid.";
+    const AccountId referrer = required(services.accounts.withReferCode(code), kInvalid);
+    require(referrer != call.account, kInvalid);
+    services.wallets.add(referrer, goodsOf(rules.at("referrer")), "referral");
+    services.messages.postToInbox(referrer, "Referral",
                                   "A friend joined with your code. Your reward is in your wallet!");
-    return services.accounts.read(*referrer).at("username");
+    return services.accounts.read(referrer).at("username");
 }
 
 Json earnReferral(Call& call) {

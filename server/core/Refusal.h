@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 
 namespace server {
@@ -13,6 +14,14 @@ public:
 inline void require(bool condition, const char* refusal) {
     if (!condition)
         throw Refusal(refusal);
+}
+
+/// What `found` holds; the request is turned down when it holds nothing.
+template <class T>
+T required(std::optional<T> found, const char* refusal) {
+    if (!found)
+        throw Refusal(refusal);
+    return *std::move(found);
 }
 
 } // namespace server

@@ -21,8 +21,7 @@ namespace server {
 /// What the server's areas share. All that is not const is touched only inside `transact`,
 /// where the router already runs every handler but the raw ones.
 struct Services {
-    Services(const engine::Path& dataFolder, int port, const engine::Clock& clock,
-             Settings settings);
+    Services(const engine::Path& dataFolder, int port, const engine::Clock& clock, Settings chosen);
 
     /// Runs `action` alone, as one database transaction that is undone if it throws.
     /// Transactions do not nest.

@@ -21,9 +21,11 @@ std::int64_t wholeNumber(std::string_view text) {
     if (text.empty())
         return 0;
     // The game writes a score with the decimal mark of the player's language.
-    const auto value = engine::parseNumber<double>(engine::replaceAll(text, ",", "."));
-    require(value && std::isfinite(*value), "The request holds a bad number.");
-    return std::int64_t(std::clamp<double>(*value, -INT32_MAX, INT32_MAX));
+    constexpr const char* kBadNumber = "The request holds a bad number.";
+    const double value =
+        required(engine::parseNumber<double>(engine::replaceAll(text, ",", ".")), kBadNumber);
+    require(std::isfinite(value), kBadNumber);
+    return std::int64_t(std::clamp<double>(value, -INT32_MAX, INT32_MAX));
 }
 
 std::string Call::text(const char* name) const {
@@ -44,6 +46,7 @@ Json Call::pageOf(const Json& list, const char* sizeName) const {
     const std::int64_t size = pageSize(*this, sizeName);
     const std::int64_t count = std::ssize(list);
     const std::int64_t first = std::min((number("page") - 1) * size, count);
+    // NOLINTNEXTLINE(modernize-return-braced-init-list): braces would read as a JSON array.
     return Json(list.begin() + first, list.begin() + std::min(first + size, count));
 }
 

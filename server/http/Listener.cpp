@@ -1,6 +1,7 @@
 #include "server/http/Listener.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "server/http/Router.h"
 
 #include <Poco/Net/HTTPRequestHandler.h>
@@ -43,9 +44,12 @@ void blockBrokenPipeSignal() {
 
 void serveRequests(Net::StreamSocket socket, Router& router) try {
     socket.setNoDelay(true);
-    Net::HTTPServerConnection(socket, new Net::HTTPServerParams, new HandlerFactory(router)).run();
+    const Net::HTTPServerParams::Ptr params = new Net::HTTPServerParams;
+    const Net::HTTPRequestHandlerFactory::Ptr handlers = new HandlerFactory(router);
+    Net::HTTPServerConnection(socket, params, handlers).run();
 } catch (const std::exception&) {
     // The peer left or does not speak HTTP; either way the connection is over.
+    engine::Log::info("A connection to the server ended early");
 }
 
 } // namespace

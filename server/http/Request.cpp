@@ -19,7 +19,7 @@ constexpr size_t kLargestBody = 2 << 20;
 
 std::string readAll(std::istream& stream) {
     std::string bytes;
-    std::array<char, 16384> block;
+    std::array<char, 16384> block{};
     while (stream.read(block.data(), block.size()).gcount() > 0 && bytes.size() <= kLargestBody)
         bytes.append(block.data(), size_t(stream.gcount()));
     // The sender may not listen to a refusal before it has sent everything.
@@ -42,7 +42,8 @@ void readMultipartFields(const std::string& body, const std::string& boundary, F
         reader.nextPart(header);
         std::string disposition;
         Poco::Net::NameValueCollection parameters;
-        header.splitParameters(header.get("Content-Disposition"), disposition, parameters);
+        Poco::Net::MessageHeader::splitParameters(header.get("Content-Disposition"), disposition,
+                                                  parameters);
         fields[parameters.get("name")] = readAll(reader.stream());
     }
 }

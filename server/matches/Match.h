@@ -19,7 +19,7 @@ public:
     Seat* seatOf(const AccountId& account);
 
     /// Answers the request that brought the player.
-    void admit(Seat seat, const SocketEvent& request);
+    void admit(Seat newcomer, const SocketEvent& request);
     void markReady(Seat& seat);
     void report(Seat& seat, std::int64_t points, const SocketEvent& request);
     void leave(Seat& seat);

@@ -39,15 +39,15 @@ MatchService::MatchService(Services& services) : services_(services) {
 }
 
 void MatchService::onConnect(Peer& peer, const std::string& authorization) {
-    std::optional<AccountId> account;
-    services_.transact([&] { account = services_.accounts.withBearer(authorization); });
-    require(account.has_value(), "Session expired");
-    if (const auto earlier = peers_.find(*account); earlier != peers_.end()) {
+    std::optional<AccountId> found;
+    services_.transact([&] { found = services_.accounts.withBearer(authorization); });
+    const AccountId account = required(found, "Session expired");
+    if (const auto earlier = peers_.find(account); earlier != peers_.end()) {
         earlier->second->dismiss();
         onDisconnect(*earlier->second);
     }
-    peers_[*account] = &peer;
-    accounts_[&peer] = *account;
+    peers_[account] = &peer;
+    accounts_[&peer] = account;
 }
 
 void MatchService::onEvent(Peer& peer, const SocketEvent& event) {

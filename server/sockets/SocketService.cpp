@@ -40,7 +40,8 @@ Poco::Net::StreamSocket upgrade(RawRequest& request, RawResponse& response) {
 
 void serveSockets(Router& router, const std::string& path, std::shared_ptr<SocketService> service) {
     const auto turn = std::make_shared<std::mutex>();
-    router.raw(path, [service, turn](RawRequest& request, RawResponse& response) {
+    router.raw(path, [service = std::move(service), turn](RawRequest& request,
+                                                          RawResponse& response) {
         if (!asksForWebSocket(request))
             return refuseTransport(response);
         const Poco::Net::StreamSocket socket = upgrade(request, response);

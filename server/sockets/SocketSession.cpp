@@ -18,7 +18,7 @@ constexpr int kTickMs = 20;
 constexpr milliseconds kPingInterval(5'000);
 constexpr milliseconds kPingTimeout(20'000);
 constexpr size_t kSessionIdBytes = 10;
-constexpr size_t kChunkSize = 16 * 1024;
+constexpr size_t kChunkSize = size_t{16} * 1024;
 
 engine::Json toWire(const Json& value) {
     return engine::Json::parse(toText(value));
@@ -136,6 +136,7 @@ void SocketSession::flush() {
 
 bool SocketSession::read() {
     char chunk[kChunkSize];
+    // NOLINTNEXTLINE(clang-analyzer-unix.BlockInCriticalSection): MSG_DONTWAIT does not wait.
     const ssize_t size = ::recv(socket_, chunk, sizeof chunk, MSG_DONTWAIT);
     if (size > 0)
         wire_.incoming.append(chunk, size_t(size));
