@@ -46,7 +46,7 @@ void DirectRun::buildPool() {
     Modules::poolTerrains = Modules::currentPooTerrains = Object::create("DirectRunPool");
     auto& pool = Modules::poolTerrains->add<CreatePoolTerrains>();
     for (const std::string& name : bundle_->namesOf("template"))
-        pool.listTypeTerrain.push_back(bundle_->loadTemplate(name));
+        pool.listTypeTerrain.emplace_back(bundle_->loadTemplate(name));
     pool.CallStart();
     while (pool.runTime < pool.totalObject)
         pool.onStep();

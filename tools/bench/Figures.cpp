@@ -22,7 +22,7 @@ double timeOf(clockid_t clock, Work&& work) {
 }
 
 double peakMegabytes() {
-    rusage usage;
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024;
 }
@@ -30,7 +30,7 @@ double peakMegabytes() {
 } // namespace
 
 double millisecondsOn(clockid_t clock) {
-    timespec now;
+    timespec now{};
     clock_gettime(clock, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }

@@ -25,7 +25,7 @@ bool obey(Driver& driver) {
             continue;
         const Json answer = answerTo(driver, line);
         allSucceeded &= answer["ok"].asBool();
-        std::cout << answer.dump() << std::endl;
+        std::cout << answer.dump() << '\n' << std::flush; // Whoever drives waits for each answer.
     }
     return allSucceeded;
 }

@@ -35,7 +35,7 @@ bool wrapsSlot(const Node& node, std::string_view name, const Sources& sources) 
 bool isOneReference(std::string_view text) {
     return text.starts_with('$') &&
            (text.starts_with("${") ? text.find('}') == text.size() - 1
-                                   : text.find_first_of("$ ", 1) == text.npos);
+                                   : text.find_first_of("$ ", 1) == std::string_view::npos);
 }
 
 /// Unless a child names its slot, it goes to the part's unnamed slot; a component does not.
@@ -185,7 +185,7 @@ Node Expander::headOf(const Node& node, const Context& context) {
 
 void Expander::applyStyles(Node& head, int depth) {
     const std::string* given = head.find("style");
-    const bool isSvgStyle = given && given->find(':') != given->npos;
+    const bool isSvgStyle = given && given->find(':') != std::string::npos;
     if (!given || isSvgStyle)
         return;
     const std::string names = head.take("style");

@@ -49,7 +49,7 @@ public:
 
 private:
     Value conditional() {
-        const Value condition = either();
+        Value condition = either();
         if (!accept("?"))
             return condition;
         const Value ifTrue = onlyIf(isTrue(condition), &Parser::conditional);
@@ -79,7 +79,7 @@ private:
     Value negation() { return acceptWord("not") ? fromBool(!isTrue(negation())) : comparison(); }
 
     Value comparison() {
-        const Value left = sum();
+        Value left = sum();
         if (accept("=="))
             return fromBool(areEqual(left, sum()));
         if (accept("!="))
@@ -198,12 +198,12 @@ std::string evaluate(std::string_view expression, const Scope& scope,
 
 std::string substitute(std::string_view text, const Scope& scope, engine::RandomSource& random) {
     std::string result;
-    for (size_t dollar; (dollar = text.find('$')) != text.npos;) {
+    for (size_t dollar; (dollar = text.find('$')) != std::string_view::npos;) {
         result += text.substr(0, dollar);
         text.remove_prefix(dollar + 1);
         if (text.starts_with('{')) {
             const size_t close = text.find('}');
-            if (close == text.npos)
+            if (close == std::string_view::npos)
                 throw Error("an expression lacks its closing brace");
             result += evaluate(text.substr(1, close - 1), scope, random);
             text.remove_prefix(close + 1);

@@ -76,7 +76,9 @@ void Sources::resolveConstants() {
     }
     for (const auto& [name, node] : constantNodes_)
         if (!constants_.find(name))
-            node->explain(name, [&] { substitute(node->get("value"), constants_, random); });
+            node->explain(name, [&, constant = node] {
+                substitute(constant->get("value"), constants_, random);
+            });
 }
 
 std::vector<const Node*> Sources::sentTo(std::string_view place) const {

@@ -10,7 +10,7 @@ namespace {
 class Document {
 public:
     Document(std::string_view text, std::string_view fileName) : fileName_(fileName) {
-        for (size_t at = 0; (at = text.find('\n', at)) != text.npos; ++at)
+        for (size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at)
             lineEnds_.push_back(std::ptrdiff_t(at));
     }
 

@@ -38,7 +38,7 @@ void layChunks(Studio& studio) {
 }
 
 double medianFrameMilliseconds() {
-    std::array<double, 61> times;
+    std::array<double, 61> times{};
     for (double& each : times) {
         const auto start = std::chrono::steady_clock::now();
         service<Renderer>().drawUnseen();

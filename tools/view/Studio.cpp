@@ -60,7 +60,7 @@ Studio::Studio(const Options& options, Vec2 usualSize) : options_(options) {
 }
 
 void Studio::addCaptionCamera() {
-    Camera& camera = Object::create("CaptionCamera").add<Camera>();
+    auto& camera = Object::create("CaptionCamera").add<Camera>();
     camera.layers = LayerMask::parse("Caption");
     camera.clear = Clear::Depth;
     camera.depth = 1;
@@ -87,7 +87,7 @@ std::vector<std::string> Studio::subjects() const {
 }
 
 Object& Studio::bring(const std::string& name) {
-    Library& library = service<Library>();
+    auto& library = service<Library>();
     if (!library.has("template", name)) {
         Mesh& mesh = Object::create(name).add<Mesh>();
         mesh.model = library.load<Model>(name);

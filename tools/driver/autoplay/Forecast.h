@@ -36,8 +36,8 @@ public:
 private:
     struct Solid {
         engine::Shape shape;
-        float speed; ///< Its own, along z.
-        bool bears;  ///< Whether it may be stood on.
+        float speed = 0;    ///< Its own, along z.
+        bool bears = false; ///< Whether it may be stood on.
     };
 
     void readHero(float slideLeft);

@@ -11,7 +11,7 @@ constexpr int kSpareTurns = 4;
 
 /// Poses that differ by less than a turn's worth count as one.
 std::uint64_t keyOf(const Forecast::Pose& pose) {
-    constexpr float kTurnsPerSecond = Time::kFramesPerSecond / Planner::kFramesPerTurn;
+    constexpr float kTurnsPerSecond = float(Time::kFramesPerSecond) / Planner::kFramesPerTurn;
     std::uint64_t key = 0;
     for (const float part : {float(pose.frame), float(pose.lane),
                              float(pose.frame < pose.firstJumpFrame ? -1 : int(pose.phase)),

@@ -25,7 +25,7 @@ const Command skipCommand("skip", [](Call call) {
 });
 
 const Command shotCommand("shot", [](Call call) {
-    Renderer& renderer = service<Renderer>();
+    auto& renderer = service<Renderer>();
     writeFile(std::filesystem::absolute(call.arguments.rest()), renderer.capture().toPng());
     call.answer.set("drawCalls", renderer.stats().drawCalls);
     call.answer.set("triangles", renderer.stats().triangles);

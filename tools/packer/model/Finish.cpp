@@ -79,8 +79,8 @@ void Finish::trim(Surface& surface) const {
     if (ground > 0 && box.min.y < ground / 2 && box.max.y > ground * 2.5f)
         surface.cut(1, ground);
     if (slice >= kShortestSlice && box.size().z > slice * 1.3f)
-        for (float z = std::ceil(box.min.z / slice) * slice; z < box.max.z; z += slice)
-            surface.cut(2, z);
+        for (int cut = int(std::ceil(box.min.z / slice)); float(cut) * slice < box.max.z; ++cut)
+            surface.cut(2, float(cut) * slice);
 }
 
 engine::Vertex Finish::paint(const Corner& corner, const engine::Bounds& bounds) const {

@@ -58,13 +58,13 @@ const Shape panel("panel", "size round depth bevel", [](const Part& part) {
 });
 
 const Shape star("star", "radius inner tips depth bevel", [](const Part& part) {
-    const float radius = part.node.get<float>("radius");
+    const auto radius = part.node.get<float>("radius");
     return extrude(part, rosette(part.node.get("tips", 5),
                                  {{0, radius}, {0.5f, part.number("inner", radius / 2)}}));
 });
 
 const Shape gear("gear", "radius inner teeth depth bevel", [](const Part& part) {
-    const float tip = part.node.get<float>("radius");
+    const auto tip = part.node.get<float>("radius");
     const float root = part.number("inner", tip * 0.8f);
     return extrude(part, rosette(part.node.get("teeth", 8),
                                  {{-0.3f, root}, {-0.17f, tip}, {0.17f, tip}, {0.3f, root}}));

@@ -70,7 +70,7 @@ Corner wallCorner(const Outline& outline, size_t side, bool isEnd, float z) {
 } // namespace
 
 Surface extrude(Outline outline, float depth, float bevel) {
-    outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
+    outline.erase(std::ranges::unique(outline).begin(), outline.end());
     if (outline.size() > 1 && outline.front() == outline.back())
         outline.pop_back();
     makeAnticlockwise(outline);

@@ -43,7 +43,7 @@ void Surface::add(Polygon polygon) {
     const auto coincide = [](const Corner& a, const Corner& b) {
         return glm::distance(a.position, b.position) < kTolerance;
     };
-    polygon.erase(std::unique(polygon.begin(), polygon.end(), coincide), polygon.end());
+    polygon.erase(std::ranges::unique(polygon, coincide).begin(), polygon.end());
     if (polygon.size() > 1 && coincide(polygon.front(), polygon.back()))
         polygon.pop_back();
     const Vec3 area = areaVector(polygon);

@@ -55,7 +55,7 @@ void addCap(Surface& skin, Polygon ring, Vec3 normal) {
 
 Path pathOf(const Part& part) {
     const std::vector<Vec3> points = part.points<Vec3>(2);
-    const float first = part.node.get<float>("radius");
+    const auto first = part.node.get<float>("radius");
     const float last = part.number("endRadius", first);
     Path path;
     for (const Vec3& point : points)

@@ -26,6 +26,8 @@ Vec2 meet(Vec2 own, Vec2 neighbour) {
 
 Vec2 neighbourOf(const Profile& profile, size_t stretch, int way) {
     const size_t count = profile.size() - 1;
+    if (count == 0)
+        return Vec2(0);
     const size_t other = stretch + size_t(way);
     if (other < count || glm::distance(profile.front(), profile.back()) < 1e-5f) {
         const size_t wrapped = (other + count) % count;
@@ -59,7 +61,7 @@ Surface turn(const Profile& profile, int sides, float degrees = 360) {
 }
 
 Surface turn(const Part& part, Profile profile, int usualSides = kRoundSides) {
-    profile.erase(std::unique(profile.begin(), profile.end()), profile.end());
+    profile.erase(std::ranges::unique(profile).begin(), profile.end());
     return turn(profile, part.sides(usualSides), part.number("arc", 360));
 }
 
@@ -102,9 +104,9 @@ const Shape lathe("lathe", "points sides arc",
 
 const Shape cylinder("cylinder", "radius topRadius height bevel open sides arc",
                      [](const Part& part) {
-                         const float low = part.node.get<float>("radius");
+                         const auto low = part.node.get<float>("radius");
                          const float high = part.number("topRadius", low);
-                         const float y = part.node.get<float>("height") / 2;
+                         const auto y = part.node.get<float>("height") / 2;
                          const float bevel = std::min({part.number("bevel", 0), low, high, y});
                          if (part.node.get("open", false))
                              return turn(part, {{low, -y}, {high, y}});
@@ -117,7 +119,7 @@ const Shape cylinder("cylinder", "radius topRadius height bevel open sides arc",
                      });
 
 const Shape cone("cone", "radius height sides arc", [](const Part& part) {
-    const float y = part.node.get<float>("height") / 2;
+    const auto y = part.node.get<float>("height") / 2;
     return turn(part, {{0, -y}, {part.node.get<float>("radius"), -y}, {0, y}});
 });
 
@@ -126,14 +128,14 @@ const Shape sphere("sphere", "radius size sides arc", [](const Part& part) {
 });
 
 const Shape dome("dome", "radius height sides arc", [](const Part& part) {
-    const float radius = part.node.get<float>("radius");
+    const auto radius = part.node.get<float>("radius");
     Profile profile{{0, 0}};
     addArc(profile, {0, 0}, 1, {0, 0.25f}, quarterSteps(part) + 1);
     return scaled(turn(part, profile), {radius, part.number("height", radius), radius});
 });
 
 const Shape capsule("capsule", "radius topRadius height sides arc", [](const Part& part) {
-    const float low = part.node.get<float>("radius");
+    const auto low = part.node.get<float>("radius");
     const float high = part.number("topRadius", low);
     const float y = std::max(part.node.get<float>("height"), (low + high) * 1.01f) / 2;
     Profile profile;

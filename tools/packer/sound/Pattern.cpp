@@ -66,13 +66,13 @@ private:
             return {low_};
         if (symbol == "*")
             return chordAt(step).voicing(low_);
-        if (const auto number = engine::parseNumber<int>(symbol); number > 0)
+        if (const auto number = engine::parseNumber<int>(symbol); number && *number > 0)
             return {chordAt(step).tone(*number, low_)};
         return {parseKey(symbol)};
     }
 
     const Chord& chordAt(int step) const {
-        const size_t bar = size_t(firstBar_ + step / stepsPerBar_);
+        const auto bar = size_t(firstBar_) + size_t(step / stepsPerBar_);
         if (bar >= score_.chords.size())
             throw Error("bar {} has no chord", bar + 1);
         return score_.chords[bar];

@@ -70,6 +70,7 @@ int Chord::tone(int number, int low) const {
 
 std::vector<int> Chord::voicing(int low) const {
     std::vector<int> keys;
+    keys.reserve(intervals.size());
     for (const int interval : intervals)
         keys.push_back(atOrAbove(low, root + interval));
     return keys;

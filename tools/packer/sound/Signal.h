@@ -4,6 +4,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -16,7 +17,7 @@ inline constexpr float kRate = engine::Sound::kRate;
 inline constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 
 inline size_t toFrames(double seconds) {
-    return size_t(seconds * kRate + 0.5);
+    return size_t(std::lround(seconds * kRate));
 }
 
 } // namespace packer::sound

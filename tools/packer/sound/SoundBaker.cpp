@@ -22,7 +22,7 @@ Score readScore(const Node& sound) {
     if (!(tempo > 0))
         sound.fail("the tempo must be above 0");
     Score score{60 / tempo, sound.get("swing", 0.0f), {}};
-    const std::string chords = sound.get<std::string>("chords", "");
+    const auto chords = sound.get<std::string>("chords", "");
     sound.explain("chords", [&] {
         for (const std::string_view name : engine::words(chords))
             score.chords.push_back(Chord::parse(name));

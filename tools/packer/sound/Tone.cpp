@@ -29,7 +29,7 @@ float readTime(const engine::Node& node, std::string_view name, float fallback) 
 
 float Sweep::at(float progress) const {
     const float place = std::min(progress, 1.0f) * float(points.size() - 1);
-    const size_t index = size_t(place);
+    const auto index = size_t(place);
     const float next = points[std::min(index + 1, points.size() - 1)];
     return points[index] * std::pow(next / points[index], place - float(index));
 }

@@ -31,7 +31,7 @@ public:
 
 private:
     struct Stage {
-        Filter::Pass pass;
+        Filter::Pass pass = Filter::Pass::Low;
         Sweep cutoff;
     };
 
