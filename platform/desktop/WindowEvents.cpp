@@ -24,8 +24,7 @@ Vec2 toDisplay(const Window& window, int x, int y) {
 
 std::optional<Key> keyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z)
-        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a letter is its capital.
-        return Key('A' + code - SDLK_a);
+        return letterKey(char('A' + code - SDLK_a));
     if (code == SDLK_ESCAPE || code == SDLK_AC_BACK)
         return Key::Back;
     if (code == SDLK_RETURN || code == SDLK_KP_ENTER)

@@ -58,7 +58,7 @@ void Figures::sampleFrame(Driver& driver) {
 }
 
 void Figures::sampleDrawnFrame(Driver& driver) {
-    engine::Renderer& renderer = engine::service<engine::Renderer>();
+    auto& renderer = engine::service<engine::Renderer>();
     wholeFrame_.add(timeOf(CLOCK_MONOTONIC, [&] {
         driver.runFrames();
         renderer.drawUnseen();
