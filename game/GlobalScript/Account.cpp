@@ -38,12 +38,23 @@ void storeRefresh(const AutoLoginMainData& data, int number) {
     storeRotatedToken(data);
 }
 
+/// A total that is absent, null, a flag or a list would be read as zero or one, so such a reply
+/// counts as unreadable.
+bool holdsTotals(const engine::Json& payload) {
+    const engine::Json& profile = payload["user_profile"];
+    const engine::Json& powerups = payload["powerups"];
+    return std::ranges::all_of(
+        std::array{&profile["total_available_coins"], &profile["total_available_keys"],
+                   &powerups["shield"], &powerups["blaster"]},
+        [](const engine::Json* total) { return total->isNumber() || total->isText(); });
+}
+
 } // namespace
 
 void refreshWallet(const OnRefreshed& then, const OnReply& onFailed) {
     const int number = ++service<Refreshes>().sent;
     const auto onAnswer = [=](const std::string& reply) {
-        const auto data = openReply<AutoLoginMainData>(reply);
+        const auto data = openWalletReply(reply);
         // After a logout, the reply's token would sign the player in again.
         if (!data || GameData::Token().empty())
             return onFailed(reply);
@@ -54,8 +65,15 @@ void refreshWallet(const OnRefreshed& then, const OnReply& onFailed) {
 }
 
 void APIManager::AutoLoginApiDataSet(const std::string& reply) {
-    if (const auto data = openReply<AutoLoginMainData>(reply))
+    if (const auto data = openWalletReply(reply))
         storeRefresh(*data, service<Refreshes>().sent);
+}
+
+std::optional<AutoLoginMainData> openWalletReply(const std::string& reply) {
+    const std::optional<engine::Json> payload = openPayload(reply);
+    if (!payload || !holdsTotals(*payload))
+        return std::nullopt;
+    return openReply<AutoLoginMainData>(reply);
 }
 
 void storeWallet(const AutoLoginMainData& data) {

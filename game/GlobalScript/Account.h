@@ -13,6 +13,10 @@ using OnRefreshed = engine::Callback<const AutoLoginMainData&>;
 /// which change nothing.
 void refreshWallet(const OnRefreshed& then = {}, const OnReply& onFailed = {});
 
+/// An auto-login reply as openReply reads it, and empty too when one of the four totals is
+/// absent or no count, which would otherwise be stored as zero or one.
+std::optional<AutoLoginMainData> openWalletReply(const std::string& reply);
+
 /// The four totals, both at-login totals, the picture and the exclusive-avatar flag.
 void storeWallet(const AutoLoginMainData& data);
 void storeRotatedToken(const AutoLoginMainData& data);

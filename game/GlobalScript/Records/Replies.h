@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflect.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -50,7 +51,11 @@ struct AutoLoginMainData {
     std::vector<Token> tokens; ///< The first is the rotated bearer token.
     bool is_exclusive_avtar_available = false;
 
-    bool isWhole() const { return !tokens.empty() && !tokens.front().token.empty(); }
+    bool isWhole() const {
+        return !tokens.empty() && !tokens.front().token.empty() &&
+               std::min({user_profile.total_available_coins, user_profile.total_available_keys,
+                         powerups.shield, powerups.blaster}) >= 0;
+    }
 };
 RECORD(AutoLoginMainData, user_profile, powerups, _id, username, login_type, tokens,
        is_exclusive_avtar_available)

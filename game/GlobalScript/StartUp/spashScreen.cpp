@@ -116,7 +116,7 @@ void spashScreen::autoLogin() {
 }
 
 void spashScreen::AutoLoginApiSuccess(const std::string& reply) {
-    const auto data = openReply<AutoLoginMainData>(reply);
+    const auto data = openWalletReply(reply);
     if (!data)
         return repeatOnFailure(&spashScreen::autoLogin)(reply);
     storeWallet(*data);

@@ -136,8 +136,15 @@ TEST_F(RestClientTest, OnlyASoundReplyRefreshesTheWallet) {
         return std::exchange(called, "");
     };
     Modules::totalCoin = 1;
+    const std::string noCoins =
+        engine::replaceAll(kWallet, R"("total_available_coins":5000000000,)", "");
+    const std::string flagged = engine::replaceAll(kWallet, "5000000000", "true");
+    const std::string negative = engine::replaceAll(kWallet, "5000000000", "-7");
     for (const auto& [payload, code] :
-         {std::pair(kWallet, 400),
+         {std::pair<std::string_view, int>(kWallet, 400),
+          {noCoins, 200},
+          {flagged, 200},
+          {negative, 200},
           {"{}", 200},
           {"null", 200},
           {kWallet.substr(9), 200},
