@@ -6,7 +6,9 @@
 // shape.
 
 #include "engine/core/Strings.h"
+#include "engine/scene/World.h"
 #include "game/Scripts/Generals/Player.h"
+#include "game/Scripts/OtherPage/Boxes/DeactiveMessageBox.h"
 #include "game/UISystem/ViewController.h"
 #include "platform/Settings.h"
 #include "server/Server.h"
@@ -133,12 +135,19 @@ boards        | tap tabSkis                                                  | B
 classicShop   | tap GoHome; tap Shop                                         | Upgrades
 upgrades      | tap Upgrades                                                 | BuyJetpackLevel
 freeBoards    | tap GoHome; tap FreeBoards                                   | ViewAd
+freeKeys      | tap Close; tap FreeKeys                                      | ViewAd
 rate          | tap Close; tap Rate                                          | RateNow
 runShare      | tap Close; tap Share                                         | ShareNow
 runSettings   | tap Close; tap Settings                                      | QuitGame
 runLanguage   | tap Language                                                 | KR
 languageShut  | tap Close                                                    | QuitGame
-quitBox       | tap Close; tap Home                                          | Stay
+finder        | tap Close; tap Online                                        | Close
+networkBox    | tap Close; tap Rooms                                         | CreateRoom
+ranking       | tap RankingTab                                               | NetworkTab
+roomBox       | tap NetworkTab; tap inputNameRoom; erase 24; type Tour; tap CreateRoom | Close
+roomShut      | tap Close; wait 0.5                                          | CreateRoom
+networkShut   | tap Close                                                    | Play
+quitBox       | tap Home                                                     | Stay
 
 running       | tap Stay; tap Play; autoplay 25                              | buttonPause
 pause         | tap buttonPause                                              | Resume
@@ -219,7 +228,8 @@ protected:
             expectTextsToFit();
         }
         if (const char* folder = std::getenv("TREVANTO_TOUR_SHOTS"))
-            play(fmt::format("wait {}; shot {}/{:03}-{}.png", kSettle, folder, number, stop.name));
+            play(fmt::format("{} {}; shot {}/{:03}-{}.png", settling(), kSettle, folder, number,
+                             stop.name));
         ASSERT_TRUE(arrived) << stop.name << " shows no " << stop.expected << "\n"
                              << state().dump() << "\n"
                              << play("controls").dump();
@@ -316,7 +326,15 @@ private:
         return {std::stoi(std::string(sides.at(0))), std::stoi(std::string(sides.at(1)))};
     }
 
-    /// Whether a page is seen for the first time.
+    /// A running hero is steered while the picture settles, so that the run goes on as without.
+    std::string_view settling() {
+        const Json now = state();
+        const bool running =
+            now["scene"].asText() == "MainGame" && now["status"].asText() == "play";
+        return running ? "autoplay" : "wait";
+    }
+
+    /// Whether a page or a box is seen for the first time.
     bool notePages() {
         for (const auto& view : navigator().screens)
             pages_.insert(std::string(nameOf(view.screenName)));
@@ -326,6 +344,19 @@ private:
         bool isNew = seen_.insert(now["screen"].asText()).second;
         for (const Json& popup : now["popups"].items())
             isNew |= seen_.insert(popup.asText()).second;
+        return noteBoxes() | isNew;
+    }
+
+    /// The same for the run scene's classic boxes, which are no pages of the navigators.
+    bool noteBoxes() {
+        bool isNew = false;
+        engine::world().root().forEachInTree([&](Object& object) {
+            if (!object.get<DeactiveMessageBox>())
+                return;
+            pages_.insert(object.name);
+            if (object.isActiveInScene())
+                isNew |= seen_.insert(object.name).second;
+        });
         return isNew;
     }
 
@@ -360,8 +391,11 @@ TEST_F(Tour, ReachesEveryPageByTapsFromAnEmptyFolder) {
         ASSERT_FALSE(HasFailure()) << "The tour ends at " << stop.name;
     }
     EXPECT_TRUE(engine::world().wantsToQuit()) << "the maintenance notice closes the game";
-    // Nobody can sign in as a guest, to whom the first is shown, and nothing shows the second.
-    EXPECT_THAT(unseen(), testing::ElementsAre("CommingSoon", "PurchasePopup"));
+    // Nobody can sign in as a guest, to whom the first is shown, and nothing shows the second. Of
+    // the run scene's boxes, nothing opens the first bonus, the missing keys or the classic pause
+    // box, and the invitation waits for a reward that a new player has not earned.
+    EXPECT_THAT(unseen(), testing::ElementsAre("CommingSoon", "PurchasePopup", "bonusFirstBox",
+                                               "inviteFBBox", "mesNotEnoughKey", "mesPauseGame"));
 }
 
 } // namespace
