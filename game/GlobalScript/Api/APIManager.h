@@ -43,7 +43,7 @@ public:
     /// then, and after a failure, both stay as they are.
     void DownloadImage(const std::string& url, Ref<Image> image, Ref<Object> placeholder);
     /// From the cache at once, or else downloaded into it. A failure is only logged.
-    void CachedImage(const std::string& url, Callback<const Asset<Sprite>&> onPicture);
+    void CachedImage(const std::string& url, const Callback<const Asset<Sprite>&>& onPicture);
     /// Past the cache. A failure is only logged.
     void FetchImage(const std::string& url, const Callback<const Asset<Sprite>&>& onPicture);
 

@@ -28,7 +28,8 @@ void APIManager::DownloadImage(const std::string& url, Ref<Image> image, Ref<Obj
                       }});
 }
 
-void APIManager::CachedImage(const std::string& url, Callback<const Asset<Sprite>&> onPicture) {
+void APIManager::CachedImage(const std::string& url,
+                             const Callback<const Asset<Sprite>&>& onPicture) {
     if (const auto cached = textureDict.find(url); cached != textureDict.end())
         return onPicture(cached->second);
     FetchImage(url, {this, [=, this](const Asset<Sprite>& picture) {
