@@ -9,7 +9,9 @@ namespace {
 struct Strings : Translations {
     static constexpr std::string_view kKind = "strings";
 
-    static Asset<Strings> load(AssetSource source) {
+    explicit Strings(Translations texts) : Translations(std::move(texts)) {}
+
+    static Asset<Strings> load(const AssetSource& source) {
         return std::make_shared<Strings>(fromBytes(source.bytes));
     }
 };

@@ -13,8 +13,10 @@ namespace {
 struct ClassicTables : Translations {
     static constexpr std::string_view kKind = "classicTexts";
 
+    explicit ClassicTables(Translations texts) : Translations(std::move(texts)) {}
+
     /// The values are put in once, on first use, and never refreshed.
-    static Asset<ClassicTables> load(engine::AssetSource source) {
+    static Asset<ClassicTables> load(const engine::AssetSource& source) {
         std::string bytes = engine::replaceAll(source.bytes, "{gameName}", AllLanguages::gameName);
         bytes = engine::replaceAll(bytes, "{coins}", std::to_string(Modules::coinBonusInvite));
         return std::make_shared<ClassicTables>(fromBytes(bytes));
