@@ -25,6 +25,9 @@ struct ScratchCards : StoreFixture {
 
         play("drag 100 680 440 500; wait 1.5");
         EXPECT_TRUE(shows(fmt::format("{} Coins", wallet().coins - before.coins)));
+        // Every card on offer here pays one of something.
+        EXPECT_TRUE(shows("1 Key") || shows("1 Shield") || shows("1 Blaster"));
+        EXPECT_FALSE(shows("1 Keys") || shows("1 Shields") || shows("1 Blasters"));
         EXPECT_EQ(sentTo("/claim-scratchReward").size(), 1u);
         play("tap claimBtn; wait 1.5");
         expectHeaderAgrees();

@@ -2,17 +2,21 @@
 
 #include "game/Scripts/Localization/LocalizationManager.h"
 
-std::string rewardWord(std::string_view type, std::string_view magnetSpelling) {
-    const std::pair<std::string_view, std::string_view> words[] = {
-        {"coin", "CommonWord/Coins"},
-        {"shield", "CommonWord/Shields"},
-        {"key", "CommonWord/Keys"},
-        {"blaster", "CommonWord/Blasters"},
-        {magnetSpelling, "CommonWord/Magnets"},
+std::string rewardWord(std::string_view type, std::string_view magnetSpelling,
+                       std::int64_t quantity) {
+    struct Word {
+        std::string_view type, one, many;
     };
-    for (const auto& [name, key] : words)
-        if (name == type)
-            return LocalizationManager::FindKeyEntry(key);
+    const Word words[] = {
+        {"coin", "CommonWord/Coin", "CommonWord/Coins"},
+        {"shield", "CommonWord/Shield", "CommonWord/Shields"},
+        {"key", "CommonWord/Key", "CommonWord/Keys"},
+        {"blaster", "CommonWord/Blaster", "CommonWord/Blasters"},
+        {magnetSpelling, "CommonWord/Magnet", "CommonWord/Magnets"},
+    };
+    for (const Word& word : words)
+        if (word.type == type)
+            return LocalizationManager::FindKeyEntry(quantity == 1 ? word.one : word.many);
     Log::info("Unknown Reward Type");
     return {};
 }

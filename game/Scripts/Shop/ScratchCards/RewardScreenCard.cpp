@@ -50,7 +50,7 @@ void RewardScreen::hideReward(size_t place) {
     const auto& [type, quantity] = currentCard.documents[place];
     rewardImgs[place]->sprite = RewardManager::Instance->GetRewardSprite(type, quantity);
     quantityTxts.at(place)->format("{} {}", Modules::FormatString(quantity),
-                                   rewardWord(type, "magnet"));
+                                   rewardWord(type, "magnet", quantity));
     Tween::killAll(picture);
     picture.setLocalScale(1);
     picture.setAnchoredPosition(rewardPlaces.at(place));

@@ -63,7 +63,7 @@ void SpinWheelPopup::SetWinPanel() {
     const SpinListData& won = data.newRewardList[winIndex];
     winImage->sprite = spinItems[winIndex]->rewardImage->sprite;
     winText->format("{} {} {} ", LocalizationManager::FindKeyEntry("SpinWheel_PopUp/Yeah! You Won"),
-                    won.quantity, rewardWord(won.reward_type, "magenet"));
+                    won.quantity, rewardWord(won.reward_type, "magenet", won.quantity));
 }
 
 Routine SpinWheelPopup::ShowWinEffects() {
