@@ -98,7 +98,12 @@ bool HeroClips::CheckAniAllowReturnRun() const {
     return mesAniRunNow < TypeAniRun::jumpNormal || mesAniRunNow > TypeAniRun::fallJumper;
 }
 
-bool HeroClips::isInJumpClip() const {
-    return mesAniRunNow >= TypeAniRun::jumpNormal &&
-           mesAniRunNow <= TypeAniRun::jumpSkisMagnetPower;
+bool HeroClips::CheckAniAllowJump() const {
+    const bool jumping =
+        mesAniRunNow >= TypeAniRun::jumpNormal && mesAniRunNow <= TypeAniRun::jumpSkisMagnetPower;
+    return !jumping && CheckAniAllowDown();
+}
+
+bool HeroClips::CheckAniAllowDown() {
+    return !Run::isAloft();
 }

@@ -75,5 +75,8 @@ protected:
 
     bool CheckAniRunBasic() const;
     bool CheckAniAllowReturnRun() const;
-    bool isInJumpClip() const;
+    /// A jump may start: no jump clip plays, and no jetpack, trampoline or hoverbike is on.
+    bool CheckAniAllowJump() const;
+    /// A slide may start: no jetpack, trampoline or hoverbike is on.
+    static bool CheckAniAllowDown();
 };

@@ -33,7 +33,7 @@ void HeroController::MoveDown(bool checkMoreMove) {
     constexpr float kSlidePush = 20;
     if (!Run::isPlaying())
         return;
-    if (!doneBackHero || isDown || Run::isAloft() || !allowDown)
+    if (!doneBackHero || isDown || !CheckAniAllowDown() || !allowDown)
         return keepForLater(Move::Down, checkMoreMove);
     advanceGuide(Move::Down);
     Modules::PlayAudioClipFree(Modules::audioSwipeDown);

@@ -29,7 +29,7 @@ bool hangs(float& count, float limit) {
 void HeroController::MoveUp(bool checkMoreMove) {
     if (!Run::isPlaying())
         return;
-    if (!doneBackHero || !doneJumpHero || isInJumpClip() || Run::isAloft() || !allowJump)
+    if (!doneBackHero || !doneJumpHero || !CheckAniAllowJump() || !allowJump)
         return keepForLater(Move::Up, checkMoreMove);
     advanceGuide(Move::Up);
     Modules::PlayAudioClipFree(Modules::audioSwipeUp);
