@@ -32,7 +32,12 @@ Json DrivenGame::run(std::string_view command) {
 }
 
 void DrivenGame::read(std::string_view text) {
-    waitFor(text, [&] { return play("wait 0.1; texts").dump().find(text) != std::string::npos; });
+    try {
+        waitFor(text,
+                [&] { return play("wait 0.1; texts").dump().find(text) != std::string::npos; });
+    } catch (const engine::Error& error) {
+        throw engine::Error("{}: {}", error.what(), run("state").dump());
+    }
 }
 
 void playTogether(DrivenGame& one, const std::string& oneDoes, DrivenGame& other,
@@ -46,6 +51,16 @@ void playTogether(DrivenGame& one, const std::string& oneDoes, DrivenGame& other
         turn.get();
     };
     auto otherTurn = std::async(std::launch::async, takeTurn, &other, otherDoes);
-    takeTurn(&one, oneDoes);
+    try {
+        takeTurn(&one, oneDoes);
+    } catch (const std::exception& error) {
+        std::string also; // What the other did may tell why.
+        try {
+            otherTurn.get();
+        } catch (const std::exception& other) {
+            also = fmt::format("; and the other: {}", other.what());
+        }
+        throw engine::Error("{}{}", error.what(), also);
+    }
     otherTurn.get();
 }

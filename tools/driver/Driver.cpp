@@ -4,6 +4,7 @@
 #include "engine/scene/Network.h"
 #include "engine/scene/Time.h"
 #include "tools/driver/Command.h"
+#include "tools/driver/autoplay/Autopilot.h"
 
 using namespace engine;
 
@@ -19,14 +20,17 @@ Options seeded(Options options) {
 } // namespace
 
 Driver::Driver(const Options& options)
-    : isInRealTime_(!options.server.empty()),
+    : isInRealTime_(!options.server.empty()), frameSeconds_(kFrame),
       application_(seeded(options),
-                   isInRealTime_ ? static_cast<const Clock&>(systemClock_) : virtualClock_) {
+                   isInRealTime_ ? static_cast<const Clock&>(systemClock_) : virtualClock_),
+      pilot_(std::make_unique<Autopilot>()) {
     network().setLockstep(!isInRealTime_);
     for (const Setup::Action prepare : Setup::all())
         prepare(*this);
     runFrames();
 }
+
+Driver::~Driver() = default;
 
 Json Driver::run(std::string_view line) {
     Arguments arguments(line);
@@ -41,8 +45,8 @@ Json Driver::run(std::string_view line) {
 
 void Driver::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
-        virtualClock_.advance(std::chrono::duration<double>(kFrame));
-        world().runFrame(isInRealTime_ ? pacer_.awaitFrame() : kFrame);
+        virtualClock_.advance(std::chrono::duration<double>(frameSeconds_));
+        world().runFrame(isInRealTime_ ? pacer_.awaitFrame() : frameSeconds_);
     }
 }
 

@@ -43,7 +43,32 @@ protected:
     server::Goods wallet() { return driver().server().walletOf(kPlayer); }
 };
 
-TEST_F(Contests, EnterContinueOutlastTheClockAndClaimThePrizeOnceLong) {
+/// Whether the second run has picked up a mystery box when the contest's clock ends it.
+class ContestRun : public Contests, public testing::WithParamInterface<bool> {
+protected:
+    /// From a run that the contest's clock has ended to the result screen, by whichever road the
+    /// run takes: a new best score, mystery boxes to open, both or neither.
+    void walkToTheResult() {
+        constexpr int kMostSteps = 40;
+        for (int step = 0; state()["screen"].asText() != "ResultScreen"; ++step) {
+            ASSERT_LT(step, kMostSteps) << state().dump();
+            for (const char* control : {"TapToContinue", "TapBox", "GoHome"})
+                if (canPress(control)) {
+                    play(fmt::format("tap {}", control));
+                    break;
+                }
+            play("wait 1");
+        }
+    }
+
+    bool canPress(std::string_view name) {
+        const Json controls = play("controls")["controls"];
+        return std::ranges::any_of(controls.items(),
+                                   [&](const Json& each) { return each["name"].asText() == name; });
+    }
+};
+
+TEST_P(ContestRun, EnterContinueOutlastTheClockAndClaimThePrizeOnceLong) {
     play(kOpenContests);
     play("tap playBtn");
     play(kRun);
@@ -59,10 +84,10 @@ TEST_F(Contests, EnterContinueOutlastTheClockAndClaimThePrizeOnceLong) {
     EXPECT_EQ(Modules::previousGameScore, std::stoi(firstScore));
     EXPECT_EQ(sentTo("/event/event-score-combine").at(0)["event_id"].asText(), Modules::evntId);
 
+    if (GetParam())
+        Modules::totalMysteryBox = 1;
     driver().skip(Modules::eventTimer - Time::utcNow());
-    play("wait 3");
-    if (state()["screen"].asText() != "ResultScreen") // A new best score comes first.
-        play("wait 2; tap TapToContinue; until screen ResultScreen");
+    walkToTheResult();
     play("wait 1");
     const int total =
         std::stoi(firstScore) + std::stoi(sentTo("/game/submitScore").at(0)["speed"].asText());
@@ -77,6 +102,9 @@ TEST_F(Contests, EnterContinueOutlastTheClockAndClaimThePrizeOnceLong) {
     EXPECT_EQ(Modules::totalCoin, wallet().coins);
     EXPECT_FALSE(hasPopup("EventResultPopup"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, ContestRun, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithABox" : "WithoutABox"; });
 
 using ContestRestart = GameTest;
 

@@ -78,6 +78,17 @@ INSTANTIATE_TEST_SUITE_P(Bundles, EveryEnvironment,
                          testing::ValuesIn(engine::valuesOf<Environment>()),
                          [](const auto& each) { return std::string(nameOf(each.param)); });
 
+// The pacer's longest frame: the bot must dodge as a player would on a machine that busy, where
+// obstacles move six of its frames' worth between two looks.
+TEST_F(TrackTest, TheBotPlaysOnFramesAsLongAsABusyMachinesLong) {
+    constexpr double kBusyFrame = 0.1;
+    options.run = Environment::City;
+    play("until status play");
+    Modules::totalShields = 0;
+    driver().setFrameSeconds(kBusyFrame);
+    play("autoplay 180");
+}
+
 /// Five minutes of City on each of ten seeds, without a revive: the track is fair at top speed.
 class LongCityRun : public RunFixture, public testing::WithParamInterface<int> {};
 

@@ -42,20 +42,30 @@ Move towardPickups(const HeroController& hero) {
     return lanes == 0 ? Move::None : lanes < 0 ? Move::Left : Move::Right;
 }
 
+/// How many frames of the game's own rate the last frame lasted: one, unless the machine is too
+/// busy to keep the rate and frames grow longer.
+int framesInLastFrame() {
+    return std::max(1, roundToInt(Time::realDelta() * Time::kFramesPerSecond));
+}
+
 } // namespace
 
 void Autopilot::steer() {
     constexpr int kFramesPerLesson = Time::kFramesPerSecond;
     if (std::exchange(lastFrame_, Time::frame()) == Time::frame())
         return;
-    if (!Run::isPlaying() || Time::scale() == 0 || --wait_ > 0)
+    if (!Run::isPlaying() || Time::scale() == 0)
+        return;
+    // Turns are counted in time, not frames, so that slow frames do not make a slow player.
+    const int lag = framesInLastFrame();
+    if ((wait_ -= lag) > 0)
         return;
     if (Run::isInTutorial()) {
         wait_ = kFramesPerLesson;
         doLesson();
     } else {
         wait_ = Planner::kFramesPerTurn;
-        play(*Modules::mainCharacter->get<HeroController>());
+        play(*Modules::mainCharacter->get<HeroController>(), lag);
     }
 }
 
@@ -67,9 +77,9 @@ void Autopilot::doLesson() const {
         service<desktop::Gestures>().doubleTap();
 }
 
-void Autopilot::play(const HeroController& hero) {
+void Autopilot::play(const HeroController& hero, int lag) {
     const Forecast forecast(hero, float(slideEnd_ - Time::now()));
-    const Move move = Planner(forecast).choose(towardPickups(hero));
+    const Move move = Planner(forecast, lag).choose(towardPickups(hero));
     if (move == Move::Down)
         slideEnd_ = Time::now() + Forecast::kSlideSeconds;
     swipe(move);

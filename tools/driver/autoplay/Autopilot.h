@@ -11,7 +11,8 @@ public:
 
 private:
     void doLesson() const;
-    void play(const HeroController& hero);
+    /// `lag` is how many frames of the game's rate a frame lasts now.
+    void play(const HeroController& hero, int lag);
 
     int wait_ = 0; ///< Frames until its next turn.
     double slideEnd_ = 0;

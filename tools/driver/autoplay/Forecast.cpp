@@ -73,11 +73,15 @@ void Forecast::readHero(float slideLeft) {
 void Forecast::survey() {
     constexpr float kFastest = 2.2f, kRoadSide = 7.5f, kLowest = -12, kHighest = 26;
     const float trackStep = TerrainController::instance->speed() * kFrame;
+    // A collider's motion is that of the last frame, which is longer than one of ours when the
+    // machine cannot keep the frame rate.
+    const float framesPerMotion = std::min(1.0f, kFrame / std::max(Time::realDelta(), kFrame));
     const Bounds ahead{{-kRoadSide, kLowest, -kMargin - kHeroSize.z},
                        {kRoadSide, kHighest, speed_ * kFastest * kFrames * kFrame}};
     physics().overlapBox(ahead, RunLayers::kWorld, [&](const Collider& collider) {
         const auto barrier = collider.object().get<BarrierInformation>();
-        const float ownStep = barrier ? std::min(collider.motion().z + trackStep, 0.0f) : 0;
+        const float ownStep =
+            barrier ? std::min(collider.motion().z * framesPerMotion + trackStep, 0.0f) : 0;
         if (!collider.isTrigger)
             solids_.push_back(
                 {collider.shape(), ownStep / kFrame, canBeStoodOn(collider, barrier)});

@@ -18,10 +18,9 @@ std::string chunkUnderHero() {
     return "no chunk";
 }
 
-/// Fails when the hero crashes, and says where. One pilot plays every call, since it remembers
-/// when its slide ends: short calls in a row play as one long call.
+/// Fails when the hero crashes, and says where. Short calls in a row play as one long call.
 const Command autoplayCommand("autoplay", [](Call call) {
-    static Autopilot pilot;
+    Autopilot& pilot = call.driver.pilot();
     const auto hasCrashed = [&] {
         pilot.steer();
         return Run::isOver();
