@@ -90,12 +90,23 @@ void handle(const Window& window, const SDL_Event& event) {
     }
 }
 
+bool isInput(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN)
+        return event.key.repeat == 0;
+    return event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+           event.type == SDL_MOUSEBUTTONUP;
+}
+
 } // namespace
 
-void pumpEvents(const Window& window) {
-    for (SDL_Event event; SDL_PollEvent(&event);)
+int pumpEvents(const Window& window) {
+    int inputs = 0;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
         handle(window, event);
+        inputs += isInput(event);
+    }
     service<Display>().size = glm::max(letterbox(window.sizeInPixels()).size, 1);
+    return inputs;
 }
 
 } // namespace desktop

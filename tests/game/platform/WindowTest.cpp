@@ -37,30 +37,33 @@ struct OpenWindow : VirtualDisplay {
 
 struct WindowTest : OpenWindow, RunFixture {
     /// Works the real mouse and keyboard, and gives the game a moment. The X server hands the
-    /// events over some time after xdotool returns, so the window is read a few times.
-    void act(const std::string& commands) {
+    /// events over some time after xdotool returns, so the window is read until the `events`
+    /// that the commands make have come.
+    void act(const std::string& commands, int events) {
         const std::string line = "xdotool search --name Trevanto windowfocus --sync " + commands;
+        int arrived = 0;
         ASSERT_EQ(std::system(line.c_str()), 0) << line;
-        for (int read = 0; read < kReads; ++read) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            desktop::pumpEvents(window);
+        // Only a lost event takes this long, however busy the machine.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (arrived < events) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "events lost after " << line;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            arrived += desktop::pumpEvents(window);
         }
         driver().runFrames(2);
     }
 
-    static constexpr int kReads = 5;
-
-    /// To a place on the display.
+    /// To a place on the display, which must be another than the pointer's.
     void moveMouse(Vec2 place) {
         const Pixels size = window.sizeInPixels();
         const Pixels point = letterbox(size).origin + Pixels(place);
-        act(fmt::format("mousemove --window %1 {} {}", point.x, size.y - point.y));
+        act(fmt::format("mousemove --window %1 {} {}", point.x, size.y - point.y), 1);
     }
 
     void click(std::string_view control) {
         play("wait 1");
         moveMouse(reachControl(control).pixel);
-        act("click 1");
+        act("click 1", 2);
         play("wait 1");
     }
 };
@@ -79,13 +82,13 @@ Picture roadFixture() {
 TEST_F(WindowTest, ARealMouseAndKeyboardPlayTheGame) {
     begin();
     moveMouse({80, 240});
-    act("mousedown 1");
+    act("mousedown 1", 1);
     moveMouse({200, 240});
-    act("mouseup 1");
+    act("mouseup 1", 1);
     play("wait 0.5");
     EXPECT_EQ(place().x, 5);
 
-    act("key Left key Left");
+    act("key Left key Left", 2);
     play("wait 1");
     EXPECT_EQ(place().x, -5);
 
