@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/content/Register.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Input.h"
@@ -15,7 +16,7 @@ constexpr float kDesignAspect = 9.0f / 16;
 
 COMPONENT(Camera, Component) {
     FIELDS(fov, halfHeight, nearClip, farClip, layers, depth, clear, background, light, fogStart,
-           fogEnd, bend);
+           fogEnd, fogColor, backdrop, bend);
 }
 
 Ref<Camera> Camera::main() {
@@ -35,6 +36,8 @@ View Camera::view() const {
               .light = light,
               .fogStart = fogStart,
               .fogEnd = fogEnd,
+              .fogColor = fogColor,
+              .backdrop = backdrop ? backdrop->color : Color{},
               .bend = bend};
     view.eye[3] = Vec4(object().position(), 1);
     const float aspect = pictureSize().x / pictureSize().y;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Asset.h"
 #include "engine/render/View.h"
 #include "engine/scene/Component.h"
 
@@ -7,6 +8,7 @@
 
 namespace engine {
 
+class Material;
 class RenderTarget;
 
 /// Looks along its object's z. `fov` and `halfHeight` hold at 9:16: a narrower picture keeps that
@@ -25,7 +27,10 @@ public:
     Light light; ///< Where no Sky gives one.
 
     float fogStart = 0;
-    float fogEnd = 0; ///< No fog at 0. Nothing that takes fog is drawn beyond it.
+    float fogEnd = 0;           ///< No fog at 0. Nothing that takes fog is drawn beyond it.
+    Color fogColor{0, 0, 0, 0}; ///< With an alpha of 0, distance fades into the sky.
+    /// Its colour multiplies the backdrops of the skies that this camera sees.
+    Asset<Material> backdrop;
     /// How far the world is moved right and up at 120 units ahead. It grows with the square.
     Vec2 bend{0};
 

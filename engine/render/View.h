@@ -27,6 +27,9 @@ struct View {
     SkyColors sky;
     float fogStart = 0;
     float fogEnd = 0; ///< No fog at 0.
+    Color fogColor{0, 0, 0,
+                   0}; ///< What distance fades into, laid over the sky's colours by its alpha.
+    Color backdrop;    ///< Multiplies the backdrops of the skies.
     Vec2 bend{0};
 
     Vec3 position() const { return eye[3]; }

@@ -42,6 +42,7 @@ void BatchPainter::begin(const View& view, bool isForTexture) {
     program_.set("skyMiddle", rgb(view.sky.middle));
     program_.set("skyHorizon", rgb(view.sky.horizon));
     program_.set("skyBelow", rgb(view.sky.below));
+    program_.set("fogColor", channelsOf(view.fogColor));
     setEffects({});
 }
 

@@ -18,6 +18,7 @@ uniform mat4 worldToClip;
 uniform vec3 eye;
 uniform vec3 bend; // x and y for each squared unit ahead, and the z where it begins
 uniform vec2 fog;  // how much for each unit of distance, and how much at none
+uniform vec4 fogColor; // laid over the sky by its alpha
 uniform vec3 keyDirection, keyLight, fillLight, bounceLight, rimLight;
 uniform vec3 skyTop, skyMiddle, skyHorizon, skyBelow;
 
@@ -53,7 +54,8 @@ void main() {
     vec3 sight = normalize(place - eye);
     vec4 has = max(traits, instanceTraits);
     vec4 surface = color * instanceColor * vec4(mix(vec3(1.0), instanceTint, has.w), 1.0);
-    vec3 seen = mix(min(lit(surface.rgb, sight, has), 1.0), skyAt(sight.y) * (1.0 - has.y), fogged);
+    vec3 far = mix(skyAt(sight.y), fogColor.rgb, fogColor.a);
+    vec3 seen = mix(min(lit(surface.rgb, sight, has), 1.0), far * (1.0 - has.y), fogged);
     shade = vec4(seen, 1.0 - has.y) * surface.a;
 }
 )";

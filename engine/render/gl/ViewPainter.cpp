@@ -46,6 +46,7 @@ View fromCentre(View view) {
     view.setPerspective(fov, aspect, kNearest, kDomeRadius * 2);
     view.eye[3] = Vec4(0, 0, 0, 1);
     view.fogEnd = 0;
+    view.fogColor.a = 0;
     view.bend = Vec2(0);
     return view;
 }
@@ -107,7 +108,7 @@ void ViewPainter::clear() {
 }
 
 void ViewPainter::paintSky(bool isForTexture) {
-    listSkyShapes(fromCentre(scene_.view()));
+    listSkyShapes(fromCentre(scene_.view()), scene_.view().backdrop);
     glDepthRangef(kSkyDepth, 1);
     batches_.begin(skyShapes_.view(), isForTexture);
     batches_.paintSolids(skyShapes_);
@@ -116,7 +117,7 @@ void ViewPainter::paintSky(bool isForTexture) {
     glDepthRangef(0, kSkyDepth);
 }
 
-void ViewPainter::listSkyShapes(const View& view) {
+void ViewPainter::listSkyShapes(const View& view, Color backdropColor) {
     skyShapes_.reset(view);
     float uncovered = 1;
     for (const Sky* sky : skies_ | std::views::reverse) {
@@ -126,7 +127,7 @@ void ViewPainter::listSkyShapes(const View& view) {
         if (material.shapes)
             skyShapes_.add(*material.shapes, turn, nullptr, color);
         if (material.backdrop)
-            skyShapes_.add(*material.backdrop, Mat4(1), nullptr, color);
+            skyShapes_.add(*material.backdrop, Mat4(1), nullptr, color * backdropColor);
         uncovered -= color.a;
     }
     skyShapes_.sort();

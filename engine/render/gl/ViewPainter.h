@@ -21,7 +21,7 @@ private:
     void applySkies(View& view);
     void clear();
     void paintSky(bool isForTexture);
-    void listSkyShapes(const View& view);
+    void listSkyShapes(const View& view, Color backdropColor);
 
     BatchPainter batches_;
     DrawList scene_;

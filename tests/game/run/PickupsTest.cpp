@@ -1,8 +1,10 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "game/Scripts/Generals/RunFlow.h"
 #include "game/Scripts/Generals/Save.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Camera/CameraController.h"
+#include "game/Scripts/MainGame/Effects/ChangeHeightFog.h"
 #include "game/Scripts/MainGame/Items/ItemInformation.h"
 #include "tests/game/run/RunFixture.h"
 
@@ -117,20 +119,39 @@ TEST_F(PickupsTest, AGateBorrowsTheCameraForTwoSecondsAndIsGone) {
     EXPECT_FALSE(gate);
 }
 
-TEST_F(PickupsTest, TheBalloonRisesIntoFogAndLandsInPlay) {
-    begin();
+class BalloonTest : public RunFixture, public testing::WithParamInterface<Environment> {};
+
+TEST_P(BalloonTest, RisesIntoFogThatFollowsItsHeightAndLandsInPlay) {
+    begin(GetParam());
     const Camera& camera = *CameraController::instance->object().get<Camera>();
-    const float clearView = camera.fogEnd;
+    const ChangeHeightFog& fog = *camera.object().get<ChangeHeightFog>();
+    const bool isSea = GetParam() == Environment::Underwater;
+    const Color clear = camera.fogColor;
+    const Vec2 onGround{camera.fogStart, camera.fogEnd};
+    ASSERT_TRUE(fog.matBGFakeCity && camera.backdrop == fog.matBGFakeCity);
     approach("balloon", 0.3f);
     play("until status flyScene");
-    secondsUntil([] { return place().y > 50; });
-    play("wait 0.1");
+    for (const float height : {20.0f, 50.0f}) {
+        secondsUntil([&] { return place().y > height; });
+        const float closeness = place().y / fog.maxHeight;
+        play("wait 0.02");
+        EXPECT_NEAR(camera.fogEnd, std::max(30.0f, onGround.y * (1 - closeness)), 4) << height;
+        EXPECT_NEAR(fog.matBGFakeCity->color.a, std::max(0.0f, 1 - closeness), 0.1) << height;
+        EXPECT_EQ(camera.fogColor, isSea ? fog.ColorSea : clear);
+        EXPECT_EQ(fog.matBGFakeCity->color.withAlpha(1), fog.colorOrigin);
+    }
+    EXPECT_EQ(camera.fogStart, 0);
     EXPECT_EQ(camera.fogEnd, 30);
 
     play("until status play; swipe up; wait 0.4");
     EXPECT_GT(place().y, 4);
-    EXPECT_EQ(camera.fogEnd, clearView);
+    EXPECT_EQ(Vec2(camera.fogStart, camera.fogEnd), onGround);
+    EXPECT_EQ(camera.fogColor, clear);
+    EXPECT_EQ(fog.matBGFakeCity->color, fog.colorOrigin);
 }
+
+INSTANTIATE_TEST_SUITE_P(Worlds, BalloonTest,
+                         testing::Values(Environment::Forest, Environment::Underwater));
 
 class BonusRoadTest : public RunFixture, public testing::WithParamInterface<Environment> {};
 

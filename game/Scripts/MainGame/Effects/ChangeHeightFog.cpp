@@ -11,19 +11,35 @@ COMPONENT(ChangeHeightFog, Component) {
     FIELDS(maxHeight, fogOrigin, fogMinValue, matBGFakeCity, colorOrigin, ColorSea);
 }
 
-void ChangeHeightFog::onStep() {
-    if (Modules::statusGame == StatusGame::flyScene && Modules::mainCharacter)
-        apply(std::clamp(Modules::mainCharacter->position().y / maxHeight, 0.0f, 1.0f));
+void ChangeHeightFog::onCreate() {
+    fogColorOrigin_ = camera().fogColor;
 }
 
-void ChangeHeightFog::apply(float closeness) {
+void ChangeHeightFog::ResetValue() {
+    camera().fogStart = fogOrigin.x;
+    camera().fogEnd = fogOrigin.y;
+    camera().fogColor = fogColorOrigin_;
+    if (matBGFakeCity)
+        matBGFakeCity->color = colorOrigin;
+}
+
+void ChangeHeightFog::onStep() {
+    if (Modules::statusGame == StatusGame::flyScene && Modules::mainCharacter)
+        apply(Modules::mainCharacter->position().y);
+}
+
+void ChangeHeightFog::apply(float height) {
+    const float closeness = height / maxHeight;
     const Vec2 fog = glm::max(fogMinValue, fogOrigin * (1 - closeness));
-    Camera& camera = *object().get<Camera>();
-    camera.fogStart = fog.x;
-    camera.fogEnd = fog.y;
-    if (!matBGFakeCity)
-        return;
-    const bool isPlain = closeness == 0 || EnvironmentManager::isIn(Environment::Underwater);
-    matBGFakeCity->color = isPlain ? colorOrigin : ColorSea;
-    matBGFakeCity->color.a = 1 - closeness;
+    camera().fogStart = fog.x;
+    camera().fogEnd = fog.y;
+    if (EnvironmentManager::isIn(Environment::Underwater))
+        camera().fogColor = ColorSea;
+    // Only the sea's colour is the stage's, and it would tint the other worlds' skylines.
+    if (matBGFakeCity)
+        matBGFakeCity->color = colorOrigin.withAlpha(std::max(0.0f, 1 - closeness));
+}
+
+Camera& ChangeHeightFog::camera() {
+    return *object().get<Camera>();
 }

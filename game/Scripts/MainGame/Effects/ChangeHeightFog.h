@@ -9,12 +9,18 @@ public:
     Vec2 fogOrigin{70, 130}; ///< Where the fog starts and ends.
     Vec2 fogMinValue{0, 30};
     Asset<Material> matBGFakeCity; ///< The far backdrop, which fades out.
-    Color colorOrigin, ColorSea;
+    Color colorOrigin;             ///< Of the backdrop.
+    Color ColorSea;                ///< What the fog of the sea turns to.
 
-    void ResetValue() { apply(0); }
+    /// The fog and the backdrop as they are on the ground.
+    void ResetValue();
 
+    void onCreate() override;
     void onStep() override;
 
 private:
-    void apply(float closeness);
+    void apply(float height);
+    Camera& camera();
+
+    Color fogColorOrigin_;
 };
