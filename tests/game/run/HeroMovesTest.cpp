@@ -96,6 +96,21 @@ TEST_F(HeroMovesTest, RunsUpARampAlongTheRoofAndOffItsSide) {
     EXPECT_TRUE(isRunning());
 }
 
+TEST_F(HeroMovesTest, ARampIsClimbedEvenOnAPowerUpThatIgnoresObstacles) {
+    begin();
+    for (bool* aloft : {&Modules::useTrampoline, &Modules::useRocket, &Modules::useCable}) {
+        *aloft = true;
+        approach("roof", 0.1f);
+        secondsUntil([] { return hero().jumpStartslop; });
+        *aloft = false;
+        play("wait 0.6");
+        EXPECT_NEAR(place().y, 4.6, 0.05);
+        play("swipe left; wait 1.5");
+        ASSERT_TRUE(isRunning());
+        play("swipe right; wait 0.5");
+    }
+}
+
 TEST_F(HeroMovesTest, ATunnelIsNoPitAndLocksTheHeadStart) {
     begin();
     approach("tunnel", 0);
@@ -118,6 +133,17 @@ TEST_F(HeroMovesTest, ASideHitBouncesBackAndTheNextOneIsCapture) {
     play("swipe left; wait 0.5");
     EXPECT_EQ(hero().statusHero, StatusHero::fallC);
     EXPECT_TRUE(Modules::mesSaveMeBox->isActive());
+}
+
+// Two obstacles end to end are one wall: meeting both at once is a single side hit.
+TEST_F(HeroMovesTest, ASideHitAtTheSeamOfTwoObstaclesIsOneHit) {
+    begin();
+    Modules::distanceEnemy = 2;
+    approach("seam", 0.08f);
+    play("swipe left; wait 0.5");
+    EXPECT_TRUE(isRunning());
+    EXPECT_EQ(place().x, 0);
+    EXPECT_EQ(Modules::distanceEnemy, 1);
 }
 
 TEST_F(HeroMovesTest, AHoverboardRidesAlongAWallAndTakesOneCrash) {

@@ -71,10 +71,12 @@ void HeroController::meetBarrier(const BarrierInformation& barrier) {
         typeCollider = TypeCollider::slower;
     else if (barrier.isWall())
         typeCollider = barrier.isWallLeft ? TypeCollider::left : TypeCollider::right;
-    if (Run::isAloft() || !Run::isPlaying())
+    if (!Run::isPlaying())
         return;
     if (isRamp)
         climbRamp();
+    if (Run::isAloft())
+        return;
     switch (typeCollider) {
     case TypeCollider::left:
         return meetSide(Wall::Left, barrier);
@@ -101,14 +103,12 @@ void HeroController::meetGround(Object& ground) {
 
 void HeroController::meetSide(Wall wall, const BarrierInformation& barrier) {
     if (mesStartBack) {
-        // Two walls that meet at a seam are one hit.
+        // Two obstacles end to end meet the hero at once, which is one hit and not a second one.
         if (wall != wallHit_)
             crashOrLoseBoard(TypeFalling::backScene);
         return;
     }
-    // A corner grazed on the way out: a bounce-back would lead into the obstacle.
-    const bool isGrazed = mesStartMove && sightCheckMove == (wall == Wall::Left ? 1 : -1);
-    if (handleJumpSkisWall != Wall::None || isGrazed)
+    if (handleJumpSkisWall != Wall::None)
         return;
     if (barrier.supportSkis && Modules::useShield)
         return beginWallRun(wall);
