@@ -150,6 +150,9 @@ TEST_F(RunPageTest, APanelShowsThePowerUpsOwnSecondsAndStopsWithIt) {
     collect(TypeItems::jetpack);
     play("wait 2.5");
     EXPECT_EQ(secondsOn(TypeItems::magnet), after(TypeItems::magnet, 12.5));
+    // It was blinking, and stands still in sight.
+    EXPECT_TRUE(
+        partOf<Text>(PanelShowUseItem::of(TypeItems::magnet)->object(), "Timer").isEnabled());
     EXPECT_EQ(secondsOn(TypeItems::jetpack), after(TypeItems::jetpack, 2.5));
 }
 

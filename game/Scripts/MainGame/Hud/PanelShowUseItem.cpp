@@ -118,7 +118,9 @@ void PanelShowUseItem::showSecondsLeft() {
     const int stepsLeft = totalTime - runTimeCool;
     if (const int shown = Modules::SecondsShownFor(stepsLeft); std::exchange(timer, shown) != shown)
         timerTxt->format("{}", shown);
-    // From the moment it shows 5 it blinks, hidden first, and it is shown at the end.
+    // From the moment it shows 5 it blinks, hidden first, and it is shown at the end and while
+    // it stands still.
     const int blinking = Modules::SecondsToTimePerFrame(kBlinkFromSecond) - stepsLeft;
-    timerTxt->setEnabled(blinking < 0 || stepsLeft == 0 || blinking / kBlinkSteps % 2 == 1);
+    const bool isBlinking = isCounting() && blinking >= 0 && stepsLeft > 0;
+    timerTxt->setEnabled(!isBlinking || blinking / kBlinkSteps % 2 == 1);
 }
