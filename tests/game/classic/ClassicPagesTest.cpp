@@ -108,6 +108,20 @@ TEST_F(ClassicPagesTest, TheBackKeyOpensTheSettingsFromTheMenu) {
     EXPECT_TRUE(page().mesSetting->isActive());
 }
 
+class TallShopTest : public ClassicTest {
+protected:
+    TallShopTest() { options.size = {450, 1050}; }
+};
+
+TEST_F(TallShopTest, TheSingleUseRowsReachDownToPlay) {
+    play("tap Shop; wait 0.5");
+    std::map<std::string, double> heights;
+    const engine::Json controls = play("controls");
+    for (const engine::Json& control : controls["controls"].items())
+        heights[control["name"].asText()] = control["y"].asDouble() / 1050;
+    EXPECT_LT(heights.at("ScoreBooster") - heights.at("Play"), 0.25);
+}
+
 TEST_F(ClassicPagesTest, AFreeGiftWaitsAgainOnceItHasBeenAskedFor) {
     play("skip 1; tap FreeKeys; wait 0.5");
     EXPECT_TRUE(shows("Click view"));
