@@ -9,6 +9,7 @@ namespace server {
 namespace {
 
 constexpr int kHistoryLength = 50;
+constexpr size_t kLongestRecordId = 64;
 
 std::int64_t countOf(const Call& call, const char* name) {
     return std::max<std::int64_t>(call.number(name), 0);
@@ -54,8 +55,24 @@ void doubleLastRun(Call& call, bool withScore) {
     call.services.wallets.add(call.account, {.coins = coins}, "doubled run");
 }
 
+/// The game sends a record again when it did not hear the answer, so each id counts once. A
+/// refusal undoes the mark with the rest, so a refused record is refused again.
+bool isRepeat(const Call& call) {
+    const std::string id = call.text("recordId");
+    require(id.size() <= kLongestRecordId, "This run cannot be recorded.");
+    if (id.empty())
+        return false;
+    const std::string mark = "run record " + id;
+    if (call.hasMark(mark))
+        return true;
+    call.claimOnce(mark);
+    return false;
+}
+
 Json submitScore(Call& call) {
     const std::string bonus = call.text("doubleBonus");
+    if (isRepeat(call))
+        return Json::object();
     if (bonus == "coins" || bonus == "score_&_coins")
         doubleLastRun(call, bonus != "coins");
     else

@@ -42,6 +42,19 @@ TEST_F(Play, ARunRecordSettlesTheWallet) {
     EXPECT_EQ(history[0]["speed"].asLong(), 12345670);
 }
 
+TEST_F(Play, ARecordIsCountedOnceByItsIdAndARefusedOneNotAtAll) {
+    const Goods start = wallet();
+    const Members refused = {{"collectedCoins", "70"}, {"environment", "Moon"}, {"recordId", "a"}};
+    EXPECT_TRUE(submitRun(refused).isRefusal());
+    const Members run = {{"collectedCoins", "70"}, {"speed", "300"}, {"recordId", "a"}};
+    for (int sent = 0; sent < 3; ++sent)
+        EXPECT_EQ(submitRun(run).code, 200);
+    submitRun({{"collectedCoins", "70"}, {"recordId", "b"}});
+    EXPECT_EQ(wallet().coins, start.coins + 140);
+    EXPECT_EQ(get("/game/getGameHistory").data.size(), 2);
+    EXPECT_TRUE(submitRun({{"recordId", std::string(65, 'x')}}).isRefusal());
+}
+
 TEST_F(Play, DoublingAmendsTheLastRunOnce) {
     const Goods start = wallet();
     const Members run = {{"collectedCoins", "40"}, {"speed", "100,5"}};
