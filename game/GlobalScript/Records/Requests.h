@@ -71,11 +71,14 @@ struct GameComplete {
     std::string collectedBlasters, deductedBlasters, collectedMagnets, deductedMagnets;
     std::string collectedInvisibles, deductedInvisibles;
     std::string play_time, isEvent, eventId, doubleBonus;
+    /// Made on the device. A record may be sent again when its answer was lost, and the server
+    /// pays each id once.
+    std::string recordId;
 };
 RECORD(GameComplete, collectedCoins, environment, speed, collectedKeys, collectedShields,
        deductedKeys, deductedCoins, deductedShields, collectedBlasters, deductedBlasters,
        collectedMagnets, deductedMagnets, collectedInvisibles, deductedInvisibles, play_time,
-       isEvent, eventId, doubleBonus)
+       isEvent, eventId, doubleBonus, recordId)
 
 struct EnvironmentUnlockName {
     std::string env;

@@ -27,6 +27,8 @@ bool hasRunEnded = false;
 void resetProgress() {
     statusGame = StatusGame::menu;
     hasRunEnded = false;
+    StartGamePlayTime = {};
+    runRecordId.clear();
     speedGame = kStartSpeed;
     speedAddMoreUse = 1;
     scorePlayer = IsEvent == "0" ? 0 : double(previousGameScore);

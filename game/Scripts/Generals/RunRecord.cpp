@@ -1,5 +1,6 @@
 #include "game/Scripts/Generals/RunRecord.h"
 
+#include "engine/core/Cipher.h"
 #include "engine/core/Dates.h"
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/RunState.h"
@@ -7,6 +8,38 @@
 #include "game/Scripts/View/Environments/EnvironmentManager.h"
 
 using std::to_string;
+
+namespace {
+
+constexpr size_t kRecordIdBytes = 16;
+
+/// Whole seconds, and none for a run that never started (a contest can end one in the menu).
+std::string secondsPlayed() {
+    if (!Modules::hasRunStarted())
+        return "0";
+    return to_string(
+        std::int64_t(engine::secondsBetween(Modules::StartGamePlayTime, Time::localNow())));
+}
+
+const std::string& idOfThisRun() {
+    if (Modules::runRecordId.empty())
+        Modules::runRecordId = newRecordId();
+    return Modules::runRecordId;
+}
+
+} // namespace
+
+namespace Modules {
+
+bool hasRunStarted() {
+    return StartGamePlayTime != DateTime();
+}
+
+} // namespace Modules
+
+std::string newRecordId() {
+    return engine::toHex(engine::secureRandomBytes(kRecordIdBytes));
+}
 
 float reportedScore() {
     return float(std::trunc(Modules::scorePlayer) + 1);
@@ -34,10 +67,10 @@ Trevanto::GameComplete currentRunRecord() {
         .deductedMagnets = to_string(totalMagnetCollected),
         .collectedInvisibles = to_string(totalInvisibilityCollected),
         .deductedInvisibles = to_string(totalInvisibilityCollected),
-        .play_time =
-            to_string(std::int64_t(engine::secondsBetween(StartGamePlayTime, Time::localNow()))),
+        .play_time = secondsPlayed(),
         .isEvent = IsEvent,
         .eventId = evntId,
         .doubleBonus = "none",
+        .recordId = idOfThisRun(),
     };
 }

@@ -9,7 +9,8 @@ ENUM(StatusGame, menu, start, play, pause, flyScene, over, bonusEffect, stop)
 namespace Modules {
 
 inline StatusGame statusGame = StatusGame::menu;
-inline DateTime StartGamePlayTime;
+inline DateTime StartGamePlayTime; ///< The epoch until the play control starts the run.
+inline std::string runRecordId;    ///< Names every record of this run; made with the first.
 inline bool autoTapPlay = false;   ///< The next run begins without a tap on the menu.
 inline bool showScorePlay = false; ///< The ranking page shows this run's score.
 inline std::string nextPageOpenBox = "ShowAchievement"; ///< What follows the mystery boxes.

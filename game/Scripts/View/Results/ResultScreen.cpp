@@ -31,6 +31,7 @@ Trevanto::GameComplete doublingRecord() {
     record.collectedShields = record.collectedBlasters = "0";
     record.deductedKeys = record.deductedShields = record.deductedBlasters = "0";
     record.doubleBonus = isContestRun() ? "coins" : "score_&_coins";
+    record.recordId = newRecordId(); // It pays on top of the run's own.
     if (isContestRun())
         record.speed = "0";
     return record;
