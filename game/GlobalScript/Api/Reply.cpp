@@ -33,6 +33,13 @@ bool isAccepted(std::string_view reply) {
     return envelope && !envelope->isRefusal();
 }
 
+Verdict verdictOf(std::string_view reply) {
+    const auto envelope = openEnvelope(reply);
+    if (!envelope)
+        return Verdict::Unknown;
+    return envelope->isRefusal() ? Verdict::Refused : Verdict::Taken;
+}
+
 std::optional<Json> openPayload(std::string_view reply) try {
     const auto envelope = openEnvelope(reply);
     if (!envelope || envelope->isRefusal())

@@ -25,6 +25,11 @@ std::string replyMessage(std::string_view reply);
 /// For replies whose payload does not matter: whether the server said yes.
 bool isAccepted(std::string_view reply);
 
+/// What a reply on a request's success side says of a request that the game may send again.
+/// The failure side (no connection, a time-out, a busy server, an expired login) says nothing.
+enum class Verdict { Taken, Refused, Unknown };
+Verdict verdictOf(std::string_view reply);
+
 /// Empty when the server refused (code 400 or 404), or the reply or its payload is unreadable.
 std::optional<engine::Json> openPayload(std::string_view reply);
 

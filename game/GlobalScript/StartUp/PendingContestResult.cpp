@@ -4,35 +4,51 @@
 #include "game/GlobalScript/Api/APIManager.h"
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/Scripts/Generals/Contest.h"
+#include "game/Scripts/Generals/RunRecord.h"
 
 using namespace Trevanto;
 using engine::preferences;
 
 namespace {
 
+void store(const std::string& record) {
+    preferences().setString(Modules::EventDataKey, record);
+    preferences().commit();
+}
+
 /// A newer run may have stored its own record meanwhile.
 void forget(const std::string& record) {
-    if (preferences().getString(Modules::EventDataKey) != record)
-        return;
-    preferences().setString(Modules::EventDataKey, "");
-    preferences().commit();
+    if (preferences().getString(Modules::EventDataKey) == record)
+        store("");
+}
+
+/// A record stored before records had ids gets one now, and keeps it however often it is sent.
+GameComplete withId(std::string& text) {
+    GameComplete record = engine::fromJsonText<GameComplete>(text);
+    if (record.recordId.empty()) {
+        record.recordId = newRecordId();
+        text = engine::toJsonText(record);
+        store(text);
+    }
+    return record;
 }
 
 } // namespace
 
 void resendPendingContestResult() {
-    const std::string record = preferences().getString(Modules::EventDataKey);
-    if (record.empty())
+    std::string text = preferences().getString(Modules::EventDataKey);
+    if (text.empty())
         return;
-    const auto onAnswer = [record](const std::string& reply) {
-        if (isAccepted(reply))
-            forget(record);
-    };
     try {
-        api().GamplayComplete(engine::fromJsonText<GameComplete>(record), {&api(), onAnswer},
+        const GameComplete record = withId(text);
+        const auto onAnswer = [text](const std::string& reply) {
+            if (verdictOf(reply) != Verdict::Unknown)
+                forget(text);
+        };
+        api().GamplayComplete(record, {&api(), onAnswer},
                               api().logOnly("The stored contest result was not delivered"));
     } catch (const engine::Error& error) {
         Log::error("The stored contest result is dropped: {}", error.what());
-        forget(record);
+        store("");
     }
 }

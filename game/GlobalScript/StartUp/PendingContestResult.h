@@ -1,5 +1,5 @@
 #pragma once
 
 /// Posts the record that a contest run stored when the app lost focus, if there is one. It stays
-/// stored until the server has accepted it.
+/// stored until the server has taken or refused it; the client shows a refusal once.
 void resendPendingContestResult();

@@ -3,6 +3,7 @@
 #include "game/Scripts/Generals/RunFlow.h"
 #include "game/Scripts/OtherPage/ScoreServer.h"
 #include "game/Scripts/View/Results/RunReport.h"
+#include "game/UISystem/PageNames.h"
 #include "platform/Device.h"
 #include "tests/game/hub/LoopTest.h"
 
@@ -99,6 +100,31 @@ TEST_F(RunEndTest, AContestRecordThatIsNotDeliveredIsKeptThroughOtherRuns) {
     server().setFault(kRecordPath, Fault::None);
     endRun(40, 0);
     EXPECT_THAT(stored(), HasSubstr(R"("speed":"51")"));
+}
+
+TEST_F(RunEndTest, ARunWhoseAnswerWasLostIsPaidOnceOverTheNextTwoStarts) {
+    constexpr int kCoins = 300;
+    const std::int64_t before = serverWallet().coins;
+    play("launch City");
+    server().setFault(kRecordPath, Fault::CutShort);
+    IsEvent = "1";
+    eventTimer = Time::utcNow() + std::chrono::hours(1);
+    coinPlayer = kCoins;
+    HandleGameOver();
+    play("wait 1");
+    const std::string id = sentTo(kRecordPath).at(0)["recordId"].asText();
+    EXPECT_EQ(serverWallet().coins, before + kCoins);
+    EXPECT_THAT(engine::preferences().getString(EventDataKey), HasSubstr(id));
+
+    server().setFault(kRecordPath, Fault::None);
+    play("tap eventBtn; until scene Shell; wait 3");
+    world().loadScene(kShellScene);
+    play("wait 3");
+    const auto posts = sentTo(kRecordPath);
+    ASSERT_EQ(posts.size(), 1);
+    EXPECT_EQ(posts[0]["recordId"].asText(), id);
+    EXPECT_EQ(serverWallet().coins, before + kCoins);
+    EXPECT_EQ(engine::preferences().getString(EventDataKey), "");
 }
 
 TEST_F(RunEndTest, LongThirtyRoundsLeaveMemoryFlat) {

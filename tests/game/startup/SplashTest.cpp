@@ -5,6 +5,8 @@
 #include "platform/PushMessaging.h"
 #include "tests/game/startup/StartUpFixture.h"
 
+#include <set>
+
 using namespace testing;
 using server::Fault, server::Update;
 
@@ -70,15 +72,38 @@ TEST_F(SplashTest, WithoutAPushTokenItSignsInAfterFiveSeconds) {
     play("until screen HomeScreenScreen");
 }
 
-TEST_F(SplashTest, AStoredContestResultIsKeptUntilTheServerHasIt) {
+// A record stored before records had ids is given one, which every later post repeats.
+TEST_F(SplashTest, AStoredContestResultIsKeptOnlyWhileItsFateIsUnknown) {
     play("signin");
     engine::preferences().setString(
         Modules::EventDataKey, R"({"collectedCoins":"40","speed":"900","environment":"City"})");
-    for (const auto& [fault, posts] :
-         {std::pair(Fault::HangUp, 1), {Fault::Refuse, 1}, {Fault::None, 1}, {Fault::None, 0}}) {
+    std::set<std::string> ids;
+    for (const auto& [fault, posts] : {std::pair(Fault::HangUp, 1),
+                                       {Fault::ServerError, 1},
+                                       {Fault::Garbage, 1},
+                                       {Fault::None, 1},
+                                       {Fault::None, 0}}) {
         driver().server().setFault("/game/submitScore", fault);
         reloadShell();
-        play("until screen HomeScreenScreen");
-        EXPECT_THAT(sentTo("/game/submitScore"), SizeIs(posts));
+        play("until screen HomeScreenScreen; wait 1");
+        const auto sent = sentTo("/game/submitScore");
+        ASSERT_THAT(sent, SizeIs(posts)) << nameOf(fault);
+        for (const engine::Json& record : sent)
+            ids.insert(record["recordId"].asText());
     }
+    EXPECT_THAT(ids, ElementsAre(Not(IsEmpty())));
+}
+
+TEST_F(SplashTest, ARefusedStoredResultIsPostedOnceAndSaysSoOnce) {
+    play("signin");
+    engine::preferences().setString(Modules::EventDataKey,
+                                    R"({"collectedCoins":"40","environment":"Moon"})");
+    reloadShell();
+    play("until popups GlobalErrorPopup; tap OK; until screen HomeScreenScreen; wait 1");
+    EXPECT_THAT(sentTo("/game/submitScore"), SizeIs(1));
+    EXPECT_EQ(engine::preferences().getString(Modules::EventDataKey), "");
+    reloadShell();
+    play("until screen HomeScreenScreen; wait 2");
+    EXPECT_THAT(sentTo("/game/submitScore"), IsEmpty());
+    EXPECT_FALSE(hasPopup("GlobalErrorPopup"));
 }

@@ -36,9 +36,10 @@ void storeContestResult(std::string_view record) {
     preferences().commit();
 }
 
-void post(const GameComplete& record, const std::function<void(bool isDelivered)>& then) {
-    const OnReply onAnswer{&api(), [then](const std::string& reply) { then(isAccepted(reply)); }};
-    api().GamplayComplete(record, onAnswer, onAnswer);
+void post(const GameComplete& record, const std::function<void(Verdict)>& then) {
+    const OnReply onAnswer{&api(), [then](const std::string& reply) { then(verdictOf(reply)); }};
+    const OnReply onFailure{&api(), [then](const std::string&) { then(Verdict::Unknown); }};
+    api().GamplayComplete(record, onAnswer, onFailure);
     Log::info("<size=16><color=green> Game Play Time :  </color></size>{}", record.play_time);
 }
 
@@ -48,10 +49,11 @@ void postCurrentRun(bool thenRefresh) {
     Modules::LastEnvironment = EnvironmentManager::current();
     if (isContest) // This record replaces the one stored when the focus was lost.
         storeContestResult("");
-    post(record, [=](bool isDelivered) {
-        if (isDelivered && thenRefresh)
+    // A refused record would be refused again at every start.
+    post(record, [=](Verdict verdict) {
+        if (verdict == Verdict::Taken && thenRefresh)
             refreshKeepingPrizes();
-        if (!isDelivered && isContest)
+        if (verdict == Verdict::Unknown && isContest)
             storeContestResult(engine::toJsonText(record));
     });
     AppflyerAnalyticsManager::SendGameOver(record.environment);
@@ -71,8 +73,8 @@ void postFinishedRun() {
 }
 
 void postDoubling(const GameComplete& record) {
-    post(record, [](bool isDelivered) {
-        if (isDelivered)
+    post(record, [](Verdict verdict) {
+        if (verdict == Verdict::Taken)
             refreshKeepingPrizes();
     });
 }

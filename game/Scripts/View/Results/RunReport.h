@@ -7,7 +7,8 @@
 /// Tells the server of runs. The REST client sees each report through, whatever page is showing.
 namespace RunReport {
 
-/// Posts the record of the run as it stands. A contest's is kept on the device if the post fails.
+/// Posts the record of the run as it stands. A contest's is kept on the device while the post's
+/// outcome is unknown, and sent again at the next start.
 void postAtQuit();
 /// The same for a run that was played to its end, after which the wallet is refreshed.
 void postFinishedRun();
