@@ -48,7 +48,7 @@ void spashScreen::Show() {
     loading = true; // A sign-out comes back to this very page.
     fillImage->fillAmount = 0;
     showMatchWait();
-    dayCount |= !Modules::isSplashScreenReturn;
+    dayCount |= !Modules::isSplashScreenReturn && !Modules::isDailyRewardOffered;
     checkVersion();
     start(fillBar());
     applyStoredVolumes();

@@ -1,5 +1,6 @@
 #include "game/Scripts/Generals/Bonuses.h"
 #include "game/Scripts/Generals/Contest.h"
+#include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/Generals/RunFlow.h"
 #include "game/Scripts/OtherPage/ScoreServer.h"
 #include "game/Scripts/View/Results/RunReport.h"
@@ -125,6 +126,14 @@ TEST_F(RunEndTest, ARunWhoseAnswerWasLostIsPaidOnceOverTheNextTwoStarts) {
     EXPECT_EQ(posts[0]["recordId"].asText(), id);
     EXPECT_EQ(serverWallet().coins, before + kCoins);
     EXPECT_EQ(engine::preferences().getString(EventDataKey), "");
+}
+
+TEST_F(RunEndTest, TheDailyRewardIsOfferedOnceALaunchNotAfterEveryRun) {
+    ASSERT_TRUE(isDailyRewardOffered) << "the sign-in has declined it";
+    play("launch City");
+    endRun(40, 10);
+    play("tap homeBtn; until screen HomeScreenScreen; wait 2");
+    EXPECT_EQ(state()["popups"].size(), 0);
 }
 
 TEST_F(RunEndTest, LongThirtyRoundsLeaveMemoryFlat) {

@@ -3,6 +3,7 @@
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/GlobalScript/StartUp/spashScreen.h"
 #include "game/Scripts/Generals/Match.h"
+#include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/Shop/Daily/DailyRewardData.h"
 #include "game/Scripts/Shop/Referral/ReferCodeManager.h"
 #include "game/Scripts/View/Home/HomeScreen.h"
@@ -24,7 +25,9 @@ void HomeScreen::offerRewards() {
 // If the player has left already, the offer waits for the next show.
 void HomeScreen::OnsuccessDailyReard(const std::string& reply) {
     const auto calendar = openReply<DailyRewardData>(reply);
-    if (isActive && calendar && !calendar->alreadyClaim &&
-        std::exchange(SpashScreen->dayCount, false))
-        navigator().ShowPopup(PopupName::DailyRewardPopUp);
+    if (!isActive || !calendar || calendar->alreadyClaim ||
+        !std::exchange(SpashScreen->dayCount, false))
+        return;
+    Modules::isDailyRewardOffered = true;
+    navigator().ShowPopup(PopupName::DailyRewardPopUp);
 }
