@@ -14,6 +14,7 @@
 #include "game/Scripts/MainGame/Hud/PanelShowUseItem.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/Scripts/MainGame/Setup/ListResourcesGame.h"
+#include "platform/Settings.h"
 #include "tests/game/GameTest.h"
 
 using namespace Modules;
@@ -97,12 +98,32 @@ TEST_F(RunPageTest, RevivesCostOneKeyThenFiveAndTheRunEndsWithoutEnough) {
 TEST_F(RunPageTest, OnlyAnAdWatchedToItsEndRevives) {
     beginStillRun();
     crash();
-    play("tap AdBU; wait 0.5; tap CloseAd; wait 6");
+    play("tap AdBU; wait 0.5; tap CloseAd; wait 0.5");
     EXPECT_EQ(statusGame, StatusGame::over);
     play("tap AdBU; watchad; until status play");
     EXPECT_EQ(std::tuple(nu, BlasterCollectedfromAds), std::tuple(1, 1));
     EXPECT_THAT(requests(), HasSubstr("reborn"));
 }
+
+/// How the player gets rid of an ad that does not pay.
+struct ReviveWithoutAd : RunPageTest, testing::WithParamInterface<std::string_view> {};
+
+// The countdown holds while the ad or the no-ad popup is up, and ends the run once it is gone.
+TEST_P(ReviveWithoutAd, TheCountdownGoesOn) {
+    beginStillRun();
+    crash();
+    if (GetParam().find("NoAds") != std::string_view::npos)
+        settings().ads.behaviour = AdBehaviour::NoFill;
+    play(fmt::format("tap AdBU; wait 1; {}; wait 1", GetParam()));
+    EXPECT_TRUE(mesSaveMeBox->isActive());
+    play("wait 5");
+    EXPECT_FALSE(mesSaveMeBox->isActive());
+    EXPECT_FALSE(containMainGame->isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dismissals, ReviveWithoutAd,
+                         testing::Values("tap CloseAd",
+                                         "until popups NoAdsPopup; wait 4; tap NoAdsOk"));
 
 TEST_F(RunPageTest, AContestRevivesForFreeAndItsEndClosesTheOffer) {
     beginStillRun();

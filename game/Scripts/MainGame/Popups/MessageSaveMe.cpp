@@ -118,7 +118,15 @@ void MessageSaveMe::ButtonSaveMeClick() {
 void MessageSaveMe::Ad_BU() {
     mesShow = false;
     AdManager::IsAdvertisementOutOffFocus = true;
-    AdManager::offer(AdManager::isSaveme, kAdSlot, {this, &MessageSaveMe::OnAdWatched});
+    AdManager::offer(AdManager::isSaveme, kAdSlot, {this, &MessageSaveMe::OnAdWatched},
+                     {this, [this] { start(resumeCountdown()); }});
+}
+
+/// Else the box would wait for good. The no-ad popup opens just after the ad gives up.
+Routine MessageSaveMe::resumeCountdown() {
+    co_await nextFrame();
+    co_await waitUntil([] { return !navigator().isShown(PopupName::NoAdsPopup); });
+    mesShow = true;
 }
 
 void MessageSaveMe::OnAdWatched() {
