@@ -125,6 +125,18 @@ INSTANTIATE_TEST_SUITE_P(Dismissals, ReviveWithoutAd,
                          testing::Values("tap CloseAd",
                                          "until popups NoAdsPopup; wait 4; tap NoAdsOk"));
 
+TEST_F(RunPageTest, AContestRunIsStoredOnFocusLossOnlyOnceStartedAndTimedFromItsStart) {
+    openMenu();
+    IsEvent = "1";
+    eventTimer = Time::utcNow() + std::chrono::hours(1);
+    play("focus off; focus on; tap Resume; wait 4");
+    EXPECT_EQ(storedResult(), "");
+    startRun();
+    play("wait 5; focus off");
+    const auto seconds = std::stoll(engine::Json::parse(storedResult())["play_time"].asText());
+    EXPECT_THAT(seconds, testing::AllOf(testing::Ge(5), testing::Le(10)));
+}
+
 TEST_F(RunPageTest, AContestRevivesForFreeAndItsEndClosesTheOffer) {
     beginStillRun();
     IsEvent = "1";

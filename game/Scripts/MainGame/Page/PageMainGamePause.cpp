@@ -52,7 +52,9 @@ bool PageMainGame::isAnyBoxOpen() const {
 void PageMainGame::onFocus(bool hasFocus) {
     if (hasFocus)
         return;
-    if (Modules::isContestRun()) { // The app may never come back; the next launch then sends this.
+    // The app may never come back; the next launch then sends this. A run in the menu has no
+    // record yet.
+    if (Modules::isContestRun() && Modules::hasRunStarted()) {
         engine::preferences().setString(Modules::EventDataKey,
                                         engine::toJsonText(currentRunRecord()));
         engine::preferences().commit();
