@@ -47,6 +47,9 @@ public:
              [handler](const engine::Json& answer) { handler(read<T>(answer).value_or(T())); });
     }
 
+    /// Until the next connection, the event reaches no page.
+    static void UnRegisterSocketEvent(SocketEvents name);
+
     /// Empty when the payload does not fit the record.
     template <class T>
     static std::optional<T> read(const engine::Json& payload) try {
@@ -63,7 +66,6 @@ private:
 
     static void RegisterSocketEvents();
     static void UnRegisterSocketEvents();
-    static void UnRegisterSocketEvent(SocketEvents name);
     template <class T>
     static void RegisterSocketEvent(SocketEvents name, void (*handler)(const T&));
     template <class Page, class T>

@@ -28,6 +28,16 @@ void onGameCompleted(const GameCompleteResponse& response) {
         tell(&MultiplayerGameManager::OnGameCompleted, response);
 }
 
+/// Kept for the run scene, which may not be up yet. An abort that names no room is for the one
+/// being joined.
+void onGameAborted(const GameStartResponse& response) {
+    const int room = response.data.room.room;
+    if (MultiplayerGameManager* manager = livePage<MultiplayerGameManager>())
+        manager->OnGameAborted(response);
+    else if (Modules::isMultiPlayer)
+        MultiplayerGameManager::abortedRoom = room != 0 ? room : SocketController::room().roomCode;
+}
+
 void onInvitation(const ChallangeInvite& invite) {
     if (Modules::isPlaying)
         return;
@@ -74,7 +84,7 @@ void SocketController::RegisterSocketEvents() {
     route(remaining_time, &MultiplayerGameManager::OnGameTimerRecieved);
     route(waitingTimer, &MultiplayerGameManager::OnWaitingTimeRecived);
     route(scoreUpdated, &MultiplayerGameManager::OnScoreUpdated);
-    route(gameAborted, &MultiplayerGameManager::OnGameAborted);
+    RegisterSocketEvent(gameAborted, onGameAborted);
     RegisterSocketEvent(gameCompleted, onGameCompleted);
     RegisterSocketEvent(challengeInvitation, onInvitation);
 }

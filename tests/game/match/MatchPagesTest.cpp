@@ -6,6 +6,7 @@
 #include "game/Scripts/MainGame/Hero/HeroController.h"
 #include "game/Scripts/MainGame/RunQueries.h"
 #include "game/Scripts/MultiPlayer/Race/MultiplayerGameManager.h"
+#include "game/Scripts/MultiPlayer/SocketController.h"
 #include "game/Scripts/View/Environments/Environment.h"
 #include "platform/PushMessaging.h"
 #include "server/Server.h"
@@ -248,6 +249,20 @@ TEST_F(MatchPages, NoLostConnectionOrOpponentLeavesThePlayerStuck) {
     play("online off; until popups MPGameAbort");
     EXPECT_EQ(bobHears("gameCompleted")["data"]["rank"][1]["rank"].asInt(), 1);
     EXPECT_EQ(gain(), -kFee);
+}
+
+TEST_F(MatchPages, AnAbortThatOvertakesTheLoadingIsShownOnceTheTrackIsUp) {
+    joinQuickMatch();
+    bob->join();
+    bobHears("loadAssets");
+    bob->leave();
+    runUntil("the abort", [] { return MultiplayerGameManager::abortedRoom.has_value(); });
+    // This server says it again when the game reports ready; another need not.
+    SocketController::UnRegisterSocketEvent(SocketEvents::gameAborted);
+    awaitText("Match aborted");
+    EXPECT_EQ(state()["scene"].asText(), "MainGame");
+    play("tap AbortHome; until scene Shell; signin");
+    EXPECT_EQ(gain(), 0);
 }
 
 /// A match has a track of its own, on which every obstacle shows.

@@ -52,6 +52,8 @@ void MultiplayerGameManager::onStart() {
         return object().setActive(false);
     fillPanel();
     PageMainGame::Instance->containUIMenu->setActive(false);
+    if (std::exchange(abortedRoom, std::nullopt) == SocketController::room().roomCode)
+        return Abort();
     SocketController::Emit(SocketEmits::playerReadyState,
                            ReadyRequest{Modules::userID, SocketController::room().roomCode});
     if (!SocketController::isConnected)

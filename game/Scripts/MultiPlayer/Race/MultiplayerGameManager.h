@@ -8,6 +8,9 @@
 class MultiplayerGameManager final : public Component {
 public:
     static inline Ref<MultiplayerGameManager> instance;
+    /// The room of an abort that came while the run scene was still loading. The server need not
+    /// say it again, so the manager shows it when it starts.
+    static inline std::optional<int> abortedRoom;
 
     Ref<Text> MyName, OppoName, MyScore, OppoScore, Timer;
     Ref<Image> MyProfilePic, OppoProfilePic;
