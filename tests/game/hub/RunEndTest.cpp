@@ -2,6 +2,7 @@
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/Generals/RunFlow.h"
+#include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/Scripts/OtherPage/ScoreServer.h"
 #include "game/Scripts/View/Results/RunReport.h"
 #include "game/UISystem/PageNames.h"
@@ -126,6 +127,15 @@ TEST_F(RunEndTest, ARunWhoseAnswerWasLostIsPaidOnceOverTheNextTwoStarts) {
     EXPECT_EQ(posts[0]["recordId"].asText(), id);
     EXPECT_EQ(serverWallet().coins, before + kCoins);
     EXPECT_EQ(engine::preferences().getString(EventDataKey), "");
+}
+
+TEST_F(RunEndTest, AContestThatEndsBeforeTheRunStartsReportsNoPlayTime) {
+    play("launch City");
+    IsEvent = "1";
+    PageMainGame::Instance->ResetGame();
+    eventTimer = Time::utcNow();
+    play("until screen ResultScreen 5");
+    EXPECT_EQ(sentTo(kRecordPath).at(0)["play_time"].asText(), "0");
 }
 
 TEST_F(RunEndTest, TheDailyRewardIsOfferedOnceALaunchNotAfterEveryRun) {
