@@ -37,21 +37,22 @@ struct OpenWindow : VirtualDisplay {
 
 struct WindowTest : OpenWindow, RunFixture {
     /// Works the real mouse and keyboard, and gives the game a moment. The X server hands the
-    /// events over some time after xdotool returns, so the window is read until the `events`
-    /// that the commands make have come.
+    /// events over some time after xdotool returns, so the window is read a few times, and then
+    /// on until the `events` that the commands make have come.
     void act(const std::string& commands, int events) {
         const std::string line = "xdotool search --name Trevanto windowfocus --sync " + commands;
-        int arrived = 0;
         ASSERT_EQ(std::system(line.c_str()), 0) << line;
         // Only a lost event takes this long, however busy the machine.
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (arrived < events) {
+        for (int read = 0, arrived = 0; read < kReads || arrived < events; ++read) {
             ASSERT_LT(std::chrono::steady_clock::now(), limit) << "events lost after " << line;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
             arrived += desktop::pumpEvents(window);
         }
         driver().runFrames(2);
     }
+
+    static constexpr int kReads = 5;
 
     /// To a place on the display, which must be another than the pointer's.
     void moveMouse(Vec2 place) {
