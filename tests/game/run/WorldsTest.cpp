@@ -11,9 +11,11 @@ namespace {
 
 class WorldsTest : public RunFixture {
 protected:
+    /// The status left by an earlier test in the same process says play at once, so the run is
+    /// awaited from its start.
     void enter(Environment environment) {
         options.run = environment;
-        play("until status play");
+        play("until status start; until status play");
     }
 
     static const std::vector<ListUseTerrain>& listUseTerrain() {
