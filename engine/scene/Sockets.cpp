@@ -9,7 +9,9 @@ namespace {
 
 using std::chrono::steady_clock;
 
-constexpr std::chrono::seconds kLongestLockstepWait(5);
+/// Only a server that has stopped answering makes a frame wait this long: a busy machine must not
+/// let an answer slip into a later frame, which would make the same input play another game.
+constexpr std::chrono::seconds kLongestLockstepWait(60);
 constexpr std::chrono::microseconds kLockstepNap(200);
 
 void awaitServer(SocketIoClient& client) {
