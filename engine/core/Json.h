@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Error.h"
+
 #include <concepts>
 #include <cstdint>
 #include <span>
@@ -30,10 +32,18 @@ public:
     /// Json::object({{"type", "weekly"}, {"page", 1}})
     static Json object(std::vector<Member> members = {});
 
-    /// Throws an Error that does not quote the text, which may be private.
+    /// Reading refuses more than this in one array or object: far more than any reply, event or
+    /// data file holds, so that no message costs much memory or time.
+    static constexpr size_t kMostEntries = 100'000;
+
+    /// Throws an Error that does not quote the text, which may be private. The value must fill the
+    /// text, and its cost grows in proportion to the text.
     static Json parse(std::string_view text);
     /// Null when the text is not JSON.
     static Json parseOrNull(std::string_view text);
+    /// The work that reading has done on this thread so far, in steps: one for each token and one
+    /// for each comparison of two keys. It shows that the cost stays in proportion to the text.
+    static std::uint64_t readingSteps();
     /// With no blanks between tokens.
     std::string dump() const;
 
@@ -68,6 +78,12 @@ public:
     Json& push(Json item);
 
     bool operator==(const Json& other) const;
+
+    /// What parse throws when an array or object holds more than kMostEntries.
+    class TooLarge : public Error {
+    public:
+        using Error::Error;
+    };
 
 private:
     template <class T>

@@ -4,55 +4,170 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <numeric>
+
 namespace engine {
 namespace {
 
 using Parsed = nlohmann::ordered_json;
 
 /// Values are copied and freed recursively, so hostile nesting must not reach them.
-constexpr int kMaxDepth = 64;
+constexpr size_t kMaxDepth = 64;
+/// Up to this size an object looks for a repeated key pair by pair, which needs no memory.
+constexpr size_t kFewMembers = 16;
+constexpr const char* kNotJson = "the text is not JSON";
+constexpr const char* kTooLarge = "the text holds too many entries in one array or object";
 
-Json convert(const Parsed& parsed);
+thread_local std::uint64_t steps = 0;
 
-Json convertArray(const Parsed& parsed) {
-    std::vector<Json> items;
-    for (const Parsed& item : parsed)
-        items.push_back(convert(item));
-    return Json::array(std::move(items));
+bool isRepeated(const std::vector<Json::Member>& members, size_t index) {
+    for (size_t earlier = 0; earlier < index; ++earlier, ++steps)
+        if (members[earlier].first == members[index].first)
+            return true;
+    return false;
 }
 
-Json convertObject(const Parsed& parsed) {
-    std::vector<Json::Member> members;
-    for (const auto& member : parsed.items())
-        members.emplace_back(member.key(), convert(member.value()));
-    return Json::object(std::move(members));
+bool hasFewDistinctKeys(const std::vector<Json::Member>& members) {
+    for (size_t index = 1; index < members.size(); ++index)
+        if (isRepeated(members, index))
+            return false;
+    return true;
 }
 
-Json convert(const Parsed& parsed) {
-    if (parsed.is_object())
-        return convertObject(parsed);
-    if (parsed.is_array())
-        return convertArray(parsed);
-    if (parsed.is_string())
-        return parsed.get<std::string>();
-    if (parsed.is_boolean())
-        return parsed.get<bool>();
-    if (parsed.is_number_float() ||
-        (parsed.is_number_unsigned() && !std::in_range<std::int64_t>(parsed.get<std::uint64_t>())))
-        return parsed.get<double>();
-    return parsed.is_number() ? Json(parsed.get<std::int64_t>()) : Json();
+/// The members' indices, by key, and in their order where keys are equal.
+std::vector<size_t> orderByKey(const std::vector<Json::Member>& members) {
+    std::vector<size_t> order(members.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [&](size_t left, size_t right) {
+        ++steps;
+        return members[left].first < members[right].first;
+    });
+    return order;
 }
 
-std::optional<Json> read(std::string_view text) {
-    bool tooDeep = false;
-    const auto keep = [&](int depth, Parsed::parse_event_t, Parsed&) {
-        tooDeep |= depth > kMaxDepth;
-        return !tooDeep;
+/// Gives the first member of each run of equal keys the last one's value. Returns those to drop.
+std::vector<bool> foldRuns(std::vector<Json::Member>& members, const std::vector<size_t>& order) {
+    std::vector<bool> dropped(members.size());
+    for (size_t first = 0, next = 1; first < order.size(); first = next++) {
+        for (; next < order.size() && members[order[next]].first == members[order[first]].first;
+             ++next, ++steps)
+            dropped[order[next]] = true;
+        if (next - first > 1)
+            members[order[first]].second = std::move(members[order[next - 1]].second);
+    }
+    return dropped;
+}
+
+/// A repeated key keeps its first place and its last value, as the library's own reading does.
+void mergeRepeatedKeys(std::vector<Json::Member>& members) {
+    if (members.size() <= kFewMembers && hasFewDistinctKeys(members))
+        return;
+    const std::vector<bool> dropped = foldRuns(members, orderByKey(members));
+    size_t kept = 0;
+    for (size_t index = 0; index < members.size(); ++index)
+        if (!dropped[index] && kept++ != index)
+            members[kept - 1] = std::move(members[index]);
+    members.resize(kept);
+}
+
+/// Builds a Json from the library's stream of tokens, with no tree of the library's own between,
+/// so that each token costs the same however much came before it.
+class Builder {
+public:
+    using Library = nlohmann::json;
+
+    bool null() { return add(Json()); }
+    bool boolean(bool flag) { return add(flag); }
+    bool number_integer(std::int64_t number) { return add(number); }
+    bool number_unsigned(std::uint64_t number) {
+        return add(std::in_range<std::int64_t>(number) ? Json(std::int64_t(number))
+                                                       : Json(double(number)));
+    }
+    bool number_float(double number, const std::string&) { return add(number); }
+    bool string(std::string& text) { return add(std::move(text)); }
+    bool binary(Library::binary_t&) { return fail(kNotJson); }
+    bool start_object(size_t) { return open(true); }
+    bool key(std::string& name) {
+        ++steps;
+        frames_.back().key = std::move(name);
+        return true;
+    }
+    bool end_object();
+    bool start_array(size_t) { return open(false); }
+    bool end_array();
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) {
+        return fail(kNotJson);
+    }
+
+    Json root;
+    const char* failure = nullptr;
+
+private:
+    struct Frame {
+        bool isObject = false;
+        std::vector<Json> items;
+        std::vector<Json::Member> members;
+        std::string key;
     };
-    const Parsed parsed = Parsed::parse(text, keep, /*allow_exceptions=*/false);
-    if (tooDeep || parsed.is_discarded())
-        return std::nullopt;
-    return convert(parsed);
+
+    bool open(bool isObject);
+    bool add(Json value);
+    bool fail(const char* why) {
+        failure = failure ? failure : why;
+        return false;
+    }
+
+    std::vector<Frame> frames_;
+};
+
+bool Builder::open(bool isObject) {
+    ++steps;
+    if (frames_.size() >= kMaxDepth)
+        return fail(kNotJson);
+    frames_.push_back({.isObject = isObject});
+    return true;
+}
+
+bool Builder::end_object() {
+    Frame frame = std::move(frames_.back());
+    frames_.pop_back();
+    mergeRepeatedKeys(frame.members);
+    return add(Json::object(std::move(frame.members)));
+}
+
+bool Builder::end_array() {
+    Frame frame = std::move(frames_.back());
+    frames_.pop_back();
+    return add(Json::array(std::move(frame.items)));
+}
+
+bool Builder::add(Json value) {
+    ++steps;
+    if (frames_.empty()) {
+        root = std::move(value);
+        return true;
+    }
+    Frame& frame = frames_.back();
+    if (frame.items.size() + frame.members.size() >= Json::kMostEntries)
+        return fail(kTooLarge);
+    if (frame.isObject)
+        frame.members.emplace_back(std::move(frame.key), std::move(value));
+    else
+        frame.items.push_back(std::move(value));
+    return true;
+}
+
+/// Returns what is wrong with the text, if anything.
+const char* read(std::string_view text, Json& json) {
+    // The library takes a NUL byte for the end of the text, and would ignore what follows it.
+    if (text.find('\0') != std::string_view::npos)
+        return kNotJson;
+    Builder builder;
+    if (!Builder::Library::sax_parse(text, &builder))
+        return builder.failure ? builder.failure : kNotJson;
+    json = std::move(builder.root);
+    return nullptr;
 }
 
 template <class Scalar>
@@ -84,13 +199,22 @@ void append(std::string& out, const std::vector<Json::Member>& members) {
 } // namespace
 
 Json Json::parse(std::string_view text) {
-    if (auto json = read(text))
-        return std::move(*json);
-    throw Error("the text is not JSON");
+    Json json;
+    const char* failure = read(text, json);
+    if (failure == kTooLarge)
+        throw TooLarge("{}, more than {}", failure, kMostEntries);
+    if (failure)
+        throw Error("{}", failure);
+    return json;
 }
 
 Json Json::parseOrNull(std::string_view text) {
-    return read(text).value_or(Json());
+    Json json;
+    return read(text, json) ? Json() : json;
+}
+
+std::uint64_t Json::readingSteps() {
+    return steps;
 }
 
 std::string Json::dump() const {

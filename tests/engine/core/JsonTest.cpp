@@ -67,6 +67,62 @@ TEST(Json, WhatIsMissingReadsAsEmpty) {
     EXPECT_TRUE(Json::parseOrNull("<html>")["code"].isNull());
 }
 
+/// Brackets around `count` entries of the shape.
+std::string listOf(char open, char close, int count, std::string_view shape) {
+    std::string text(1, open);
+    for (int index = 0; index < count; ++index)
+        text.append(index ? "," : "").append(fmt::format(fmt::runtime(shape), index, index));
+    return text + close;
+}
+
+std::uint64_t stepsToRead(const std::string& text) {
+    const std::uint64_t before = Json::readingSteps();
+    (void)Json::parse(text);
+    return Json::readingSteps() - before;
+}
+
+TEST(Json, FourTimesTheEntriesCostAboutFourTimesTheWork) {
+    constexpr int kCount = 2'000;
+    // A square would cost 16 times as much, a sort of the keys a little over 4.
+    constexpr double kMostGrowth = 6;
+    for (const auto& [open, close, shape] :
+         {std::tuple('[', ']', R"({{"id":"z{}","points":{}}})"),
+          std::tuple('{', '}', R"("key{}":{})"), std::tuple('[', ']', "[{},{}]")}) {
+        const double growth = double(stepsToRead(listOf(open, close, 4 * kCount, shape))) /
+                              double(stepsToRead(listOf(open, close, kCount, shape)));
+        EXPECT_LT(growth, kMostGrowth) << shape;
+    }
+}
+
+TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
+    EXPECT_EQ(Json::parse(R"({"a":1,"b":2,"a":{"c":3,"c":4}})").dump(), R"({"a":{"c":4},"b":2})");
+    constexpr int kKeys = 50;
+    std::string wide = listOf('{', '}', kKeys, R"("k{}":{})");
+    wide.back() = ',';
+    const std::string last = listOf('{', '}', kKeys, R"("k{}":"{}")");
+    EXPECT_EQ(Json::parse(wide + last.substr(1)), Json::parse(last));
+}
+
+TEST(Json, TheValueMustFillTheText) {
+    using namespace std::string_literals;
+    EXPECT_EQ(Json::parse(" 123\n").asInt(), 123);
+    for (const std::string& text :
+         {"123\0"s, "123\0 4"s, "[1]\0]"s, "{}x"s, "[1][2]"s, "\"a\" \"b\""s, "\"a\0\""s}) {
+        EXPECT_THROW(Json::parse(text), Error) << text;
+        EXPECT_TRUE(Json::parseOrNull(text).isNull()) << text;
+    }
+}
+
+TEST(Json, AnArrayOrObjectHoldsNoMoreThanTheLimit) {
+    constexpr int kMost = int(Json::kMostEntries);
+    for (const auto& [open, close, shape] :
+         {std::tuple('[', ']', "{}"), std::tuple('{', '}', R"("{}":{})")}) {
+        EXPECT_EQ(Json::parse(listOf(open, close, kMost, shape)).size(), Json::kMostEntries);
+        EXPECT_THAT([&] { Json::parse(listOf(open, close, kMost + 1, shape)); },
+                    ThrowsMessage<Json::TooLarge>(HasSubstr("too many entries")));
+    }
+}
+
 TEST(Dates, ReadsIsoTexts) {
     const std::pair<const char*, const char*> cases[] = {
         {"2028-02-29", "2028-02-29T00:00:00.000Z"},
