@@ -26,9 +26,10 @@ struct Call {
     Services& services;
     const Request& request;
     const DateTime now;
-    AccountId account;               ///< Empty on a route that needs no token.
-    Json body = Json::object();      ///< The request record, decrypted.
-    std::string message = "Success"; ///< For the reply's envelope.
+    AccountId account;                ///< Empty on a route that needs no token.
+    Json body = Json::object();       ///< The request record, decrypted.
+    const char* unreadable = nullptr; ///< Why the record could not be read, if it could not.
+    std::string message = "Success";  ///< For the reply's envelope.
 };
 
 /// The whole part of a decimal text such as "00", "-3" or "1.234567E+07".

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "server/Server.h"
+#include "server/core/JsonReading.h"
 #include "server/http/Spoiler.h"
 
 #include <Poco/Net/HTTPServerRequestImpl.h>
@@ -16,6 +17,7 @@ namespace {
 /// Far more than any request record has. It bounds how deep copying a body can recurse.
 constexpr int kMostBrackets = 200;
 constexpr const char* kUnreadable = "The request could not be read.";
+constexpr const char* kTooLarge = "The request holds too many entries.";
 
 std::vector<void (*)(Router&)>& areas() {
     static std::vector<void (*)(Router&)> list;
@@ -33,22 +35,36 @@ const Handler* findRoute(const std::map<std::string, Handler>& routes, const std
 Json parseObject(const std::string& text) {
     require(std::ranges::count(text, '{') + std::ranges::count(text, '[') <= kMostBrackets,
             kUnreadable);
-    Json object = Json::parse(text);
+    Json object = readJson(text);
     require(object.is_object(), kUnreadable);
     return object;
 }
 
-Json decryptBody(const Call& call) try {
-    const std::string secret = textOf(parseObject(call.request.body), "encryptedData");
-    const std::string text = call.services.cipher.decrypt(engine::fromBase64(secret));
+Json decryptBody(const Request& request, const engine::Cipher& cipher) {
+    if (request.method != "POST" && request.method != "DELETE")
+        return Json::object();
+    const std::string secret = textOf(parseObject(request.body), "encryptedData");
+    const std::string text = cipher.decrypt(engine::fromBase64(secret));
     return text.empty() ? Json::object() : parseObject(text);
+}
+
+struct Record {
+    Json body;
+    const char* unreadable = nullptr;
+};
+
+/// Runs outside the transaction, so that a large record holds up no other request. A route that
+/// takes no record ignores why it could not be read.
+Record openRecord(const Request& request, const engine::Cipher& cipher) try {
+    return {decryptBody(request, cipher)};
+} catch (const engine::Json::TooLarge&) {
+    return {Json::object(), kTooLarge};
 } catch (const std::exception&) {
-    throw Refusal(kUnreadable);
+    return {Json::object(), kUnreadable};
 }
 
 Reply runEnveloped(Call& call, Router::ApiHandler handler) {
-    if (call.request.method == "POST" || call.request.method == "DELETE")
-        call.body = decryptBody(call);
+    require(!call.unreadable, call.unreadable);
     const Json payload = handler(call);
     return Reply::success(call.services.cipher, call.message, payload);
 }
@@ -172,9 +188,14 @@ Reply Router::dispatch(const Request& request) {
     const PlainHandler* handler = findRoute(routes_, request.method + " " + request.path);
     if (!handler)
         return Reply::failure(services_.cipher, kNotFound, "Not found");
+    Record record = openRecord(request, services_.cipher);
     Reply reply;
     services_.transact([&] {
-        Call call{services_, request, services_.now()};
+        Call call{.services = services_,
+                  .request = request,
+                  .now = services_.now(),
+                  .body = std::move(record.body),
+                  .unreadable = record.unreadable};
         reply = (*handler)(call);
     });
     return reply;

@@ -1,6 +1,7 @@
 #include "server/sockets/SocketSession.h"
 
 #include "engine/core/Log.h"
+#include "server/core/JsonReading.h"
 #include "server/core/Refusal.h"
 #include "server/players/Accounts.h"
 
@@ -22,6 +23,11 @@ constexpr size_t kChunkSize = size_t{16} * 1024;
 
 engine::Json toWire(const Json& value) {
     return engine::Json::parse(toText(value));
+}
+
+/// Until a client is admitted nothing else it sends is read, however large.
+bool mattersBeforeAdmission(Type type) {
+    return type == Type::Connect || type == Type::Close || type == Type::Disconnect;
 }
 
 /// Runs a call of the service. Returns what to tell the client if it failed.
@@ -57,22 +63,44 @@ void SocketSession::run() {
 }
 
 bool SocketSession::serveOnce() {
-    const std::scoped_lock lock(turn_);
     const bool isPresent = read();
-    failureOf([&] { service_.onTick(); });
-    while (const auto message = wire_.receive())
-        if (const auto packet = Packet::parse(*message))
-            take(*packet);
+    for (const std::string& message : receive())
+        if (const auto incoming = unpack(message)) {
+            const std::scoped_lock lock(turn_);
+            take(*incoming);
+        }
+    const std::scoped_lock lock(turn_);
     keepHeartbeat();
     flush();
     return isPresent && !wire_.isClosed();
 }
 
-void SocketSession::take(const Packet& packet) {
+std::vector<std::string> SocketSession::receive() {
+    const std::scoped_lock lock(turn_);
+    failureOf([&] { service_.onTick(); });
+    std::vector<std::string> messages;
+    while (auto message = wire_.receive())
+        messages.push_back(*std::move(message));
+    return messages;
+}
+
+std::optional<SocketSession::Incoming> SocketSession::unpack(std::string_view message) const {
+    const auto type = Packet::typeOf(message);
+    if (!type || (!admitted_ && !mattersBeforeAdmission(*type)))
+        return std::nullopt;
+    auto packet = Packet::parse(message);
+    if (!packet)
+        return std::nullopt;
+    Json argument = packet->type == Type::Event ? toServerJson(packet->data[1]) : Json();
+    return Incoming{*std::move(packet), std::move(argument)};
+}
+
+void SocketSession::take(const Incoming& incoming) {
+    const Packet& packet = incoming.packet;
     if (packet.type == Type::Connect && !admitted_) {
         admit();
     } else if (packet.type == Type::Event && admitted_) {
-        deliver(packet);
+        deliver(incoming);
     } else if (packet.type == Type::Pong && admitted_) {
         lastPong_ = std::chrono::steady_clock::now();
         pinged_ = false;
@@ -90,16 +118,14 @@ void SocketSession::admit() {
     send({Type::Connect, toWire({{"sid", randomHex(kSessionIdBytes)}})});
 }
 
-void SocketSession::deliver(const Packet& packet) {
-    auto unanswered = packet.id;
+void SocketSession::deliver(const Incoming& event) {
+    auto unanswered = event.packet.id;
     const auto reply = [&](const Json& answer) {
         if (unanswered)
             send({Type::Ack, engine::Json::array({toWire(answer)}), std::exchange(unanswered, {})});
     };
-    const auto failure = failureOf([&] {
-        service_.onEvent(*this,
-                         {packet.data[0].asText(), Json::parse(packet.data[1].dump()), reply});
-    });
+    const auto failure = failureOf(
+        [&] { service_.onEvent(*this, {event.packet.data[0].asText(), event.argument, reply}); });
     if (failure)
         reply({{"status", 0}, {"message", *failure}});
 }
@@ -134,9 +160,9 @@ void SocketSession::flush() {
     bytes.erase(0, size_t(std::max<ssize_t>(sent, 0)));
 }
 
+/// Only this thread touches what comes in, so it needs no turn.
 bool SocketSession::read() {
     char chunk[kChunkSize];
-    // NOLINTNEXTLINE(clang-analyzer-unix.BlockInCriticalSection): MSG_DONTWAIT does not wait.
     const ssize_t size = ::recv(socket_, chunk, sizeof chunk, MSG_DONTWAIT);
     if (size > 0)
         wire_.incoming.append(chunk, size_t(size));

@@ -10,7 +10,8 @@
 namespace server {
 
 /// One client's Socket.IO connection, served on the thread that accepted it. All sessions of a
-/// service work under one mutex, `turn`, and none waits for its client while holding it.
+/// service work under one mutex, `turn`; none waits for its client or reads a message while
+/// holding it.
 class SocketSession final : public Peer {
 public:
     SocketSession(int socket, std::string authorization, SocketService& service, std::mutex& turn);
@@ -25,10 +26,21 @@ private:
     using Packet = engine::SocketIoPacket;
     using Time = std::chrono::steady_clock::time_point;
 
+    /// A packet read outside the turn, with an event's argument ready for the service.
+    struct Incoming {
+        Packet packet;
+        Json argument;
+    };
+
     bool serveOnce();
-    void take(const Packet& packet);
+    /// The whole messages that have come, taken from the wire under the turn.
+    std::vector<std::string> receive();
+    /// Reads a message outside the turn. Until the client is admitted, only what admits it or
+    /// ends the connection is read at all.
+    std::optional<Incoming> unpack(std::string_view message) const;
+    void take(const Incoming& incoming);
     void admit();
-    void deliver(const Packet& packet);
+    void deliver(const Incoming& event);
     void keepHeartbeat();
     void send(const Packet& packet);
     void flush();

@@ -3,8 +3,16 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MatchPlayer.h"
 
+#include <Poco/Buffer.h>
+#include <Poco/Net/HTTPClientSession.h>
+#include <Poco/Net/HTTPRequest.h>
+#include <Poco/Net/HTTPResponse.h>
+#include <Poco/Net/WebSocket.h>
+
 namespace server::test {
 namespace {
+
+namespace Net = Poco::Net;
 
 constexpr int kFee = MatchPlayer::kFee;
 constexpr int kWinnings = MatchPlayer::kPrize - kFee;
@@ -229,6 +237,78 @@ TEST_F(MatchTest, MalformedAndOversizedPacketsLeaveARaceAlone) {
 
     pass(settings.match.race);
     EXPECT_EQ(gains(), Gains(-kFee, kWinnings));
+}
+
+/// A Socket.IO client by hand, which can send a message in frames of its choosing.
+class HandMadeClient {
+public:
+    static constexpr int kWhole = Net::WebSocket::FRAME_TEXT;
+    static constexpr int kFirstPart = Net::WebSocket::FRAME_OP_TEXT;
+    static constexpr int kLastPart =
+        int(Net::WebSocket::FRAME_OP_CONT) | Net::WebSocket::FRAME_FLAG_FIN;
+
+    HandMadeClient(int port, const std::string& token)
+        : session_("127.0.0.1", Poco::UInt16(port)), socket_(upgrade(token)) {
+        socket_.setReceiveTimeout(Poco::Timespan(kPatienceSeconds, 0));
+        await("0{");
+    }
+
+    void send(std::string_view text, int flags = kWhole) {
+        socket_.sendFrame(text.data(), int(text.size()), flags);
+    }
+
+    /// Waits for the next message that begins so, and passes over the others.
+    std::string await(std::string_view start) {
+        for (;;) {
+            Poco::Buffer<char> buffer(0);
+            int flags = 0;
+            socket_.receiveFrame(buffer, flags);
+            if (std::string message(buffer.begin(), buffer.size()); message.starts_with(start))
+                return message;
+        }
+    }
+
+private:
+    static constexpr int kPatienceSeconds = 60;
+
+    Net::WebSocket upgrade(const std::string& token) {
+        Net::HTTPRequest request("GET", "/socket.io/?EIO=4&transport=websocket",
+                                 Net::HTTPMessage::HTTP_1_1);
+        request.set("Authorization", "Bearer " + token);
+        Net::HTTPResponse response;
+        return {session_, request, response};
+    }
+
+    Net::HTTPClientSession session_;
+    Net::WebSocket socket_;
+};
+
+/// An event that fills nearly the largest message with the keys of one object.
+std::string wideEvent() {
+    std::string text = R"(421["unknown",{)";
+    for (int index = 0; text.size() < engine::WebSocketWire::kLargestMessage - 100; ++index)
+        text += fmt::format(R"({}"k{:06}":{})", index ? "," : "", index, index);
+    return text + "}]";
+}
+
+TEST_F(MatchTest, ALargeMessageHoldsUpNoOtherConnection) {
+    const std::string event = wideEvent();
+    HandMadeClient stranger(server->port(), "");
+    stranger.send(event); // It never asks to be admitted, so its message goes unread.
+
+    signIn("eve@example.org");
+    HandMadeClient eve(server->port(), token);
+    eve.send("40");
+    eve.await("40");
+    const size_t half = event.size() / 2;
+    eve.send(std::string_view(event).substr(0, half), HandMadeClient::kFirstPart);
+    signIn("carol@example.org");
+    const MatchPlayer carol(server->address(), token, userId);
+    eve.send(std::string_view(event).substr(half), HandMadeClient::kLastPart);
+    EXPECT_THAT(eve.await("431"), testing::HasSubstr("Unknown message."));
+    eve.send(event);
+    EXPECT_EQ(ada->ask("unknown", Json::object())["message"].asText(), "Unknown message.");
+    EXPECT_THAT(eve.await("431"), testing::HasSubstr("Unknown message."));
 }
 
 /// Needs `npm ci` in tests/peers.

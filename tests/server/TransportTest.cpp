@@ -80,6 +80,20 @@ TEST_F(Transport, BadInputIsTurnedDown) {
         EXPECT_EQ(get(path).status, 404) << path;
 }
 
+TEST_F(Transport, ARecordOfTooManyEntriesIsTurnedDownAndChangesNothing) {
+    const Goods before = wallet();
+    const auto runWith = [&](size_t entries) {
+        return submitRun(
+            {{"collectedCoins", "5"}, {"extra", Json::array(std::vector<Json>(entries, Json(0)))}});
+    };
+    const Answer tooLarge = runWith(Json::kMostEntries + 1);
+    EXPECT_TRUE(tooLarge.isRefusal());
+    EXPECT_EQ(tooLarge.message, "The request holds too many entries.");
+    EXPECT_EQ(wallet(), before);
+    EXPECT_EQ(runWith(Json::kMostEntries).code, 200);
+    EXPECT_NE(wallet(), before);
+}
+
 TEST_F(Transport, APushReachesItsPlayersDeviceOnce) {
     Services& services = server->services();
     const auto push = [&] {

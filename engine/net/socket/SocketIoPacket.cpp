@@ -32,9 +32,14 @@ std::optional<SocketIoPacket> parseBody(Type type, std::string_view body) {
 } // namespace
 
 std::optional<SocketIoPacket> SocketIoPacket::parse(std::string_view text) {
+    const auto type = typeOf(text);
+    return type ? parseBody(*type, text.substr(kPrefixes[size_t(*type)].size())) : std::nullopt;
+}
+
+std::optional<SocketIoPacket::Type> SocketIoPacket::typeOf(std::string_view text) {
     for (size_t index = 0; index < kPrefixes.size(); ++index)
         if (text.starts_with(kPrefixes[index]))
-            return parseBody(Type(index), text.substr(kPrefixes[index].size()));
+            return Type(index);
     return std::nullopt;
 }
 

@@ -13,6 +13,8 @@ struct SocketIoPacket {
 
     /// Nothing for a text that is malformed, or of a kind or namespace not spoken here.
     static std::optional<SocketIoPacket> parse(std::string_view text);
+    /// The kind alone, which costs nothing however long the text.
+    static std::optional<Type> typeOf(std::string_view text);
     std::string text() const;
 
     Type type = Type::Open;
