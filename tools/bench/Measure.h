@@ -13,3 +13,8 @@ engine::Json measureRun(Environment environment, int seconds, const engine::Path
 /// Scrolls the longest list a player can open, a hundred transactions, by drags for that many
 /// seconds.
 engine::Json measureListPage(int seconds, const engine::Path& dataDir);
+
+/// Reads a megabyte of an array of objects and of a wide object, with the game's reader and with
+/// the library's plain one.
+engine::Json measureJsonReading();
+void printJsonReading(const engine::Json& figures);

@@ -33,6 +33,8 @@ constexpr Row kRows[]{
 
 /// The column of the list page.
 constexpr std::string_view kListPage = "Transactions";
+/// The figures of reading JSON, which have a table of their own.
+constexpr std::string_view kReading = "Json";
 
 using Measurement = std::function<Json(const engine::Path& dataDir)>;
 
@@ -72,6 +74,13 @@ void printTable(const Json& results) {
     fmt::print("\n");
 }
 
+void printTables(const Json& results, const Json& reading) {
+    if (results.size() > 0)
+        printTable(results);
+    if (!reading.isNull())
+        printJsonReading(reading);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -81,7 +90,8 @@ int main(int argc, char** argv) try {
     CLI::App line(
         "Measures an autoplayed run at top speed in each environment, and the longest list"
         " page scrolled by drags.");
-    line.add_option("columns", only, "Only these environments, or the page Transactions");
+    line.add_option("columns", only,
+                    "Only these environments, the page Transactions, or Json for reading JSON");
     line.add_option("--seconds", seconds, "How long to play for each kind of figure (30)")
         ->check(CLI::PositiveNumber);
     line.add_flag("--json", asJson, "Print JSON instead of a table");
@@ -103,7 +113,12 @@ int main(int argc, char** argv) try {
         results.set(kListPage, measureInChild(kListPage, [&](const engine::Path& data) {
                         return measureListPage(seconds, data);
                     }));
-    asJson ? fmt::print("{}\n", results.dump()) : printTable(results);
+    const Json reading = isWanted(kReading) ? measureJsonReading() : Json();
+    if (asJson)
+        fmt::print("{}\n",
+                   (reading.isNull() ? results : Json(results).set(kReading, reading)).dump());
+    else
+        printTables(results, reading);
     return std::ranges::any_of(results.members(), [](auto& each) { return each.second.isNull(); });
 } catch (const std::exception& error) {
     fmt::print(stderr, "trevanto-bench: {}\n", error.what());
