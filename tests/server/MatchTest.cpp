@@ -293,8 +293,12 @@ std::string wideEvent() {
 
 TEST_F(MatchTest, ALargeMessageHoldsUpNoOtherConnection) {
     const std::string event = wideEvent();
+    // A client that never asks to be admitted has none of this read, which would hold up everyone
+    // if it were read slowly in the service's turn.
+    constexpr int kStrangersMessages = 4;
     HandMadeClient stranger(server->port(), "");
-    stranger.send(event); // It never asks to be admitted, so its message goes unread.
+    for (int count = 0; count < kStrangersMessages; ++count)
+        stranger.send(event);
 
     signIn("eve@example.org");
     HandMadeClient eve(server->port(), token);

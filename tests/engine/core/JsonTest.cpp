@@ -67,6 +67,8 @@ TEST(Json, WhatIsMissingReadsAsEmpty) {
     EXPECT_TRUE(Json::parseOrNull("<html>")["code"].isNull());
 }
 
+namespace {
+
 /// Brackets around `count` entries of the shape.
 std::string listOf(char open, char close, int count, std::string_view shape) {
     std::string text(1, open);
@@ -80,6 +82,8 @@ std::uint64_t stepsToRead(const std::string& text) {
     (void)Json::parse(text);
     return Json::readingSteps() - before;
 }
+
+} // namespace
 
 TEST(Json, FourTimesTheEntriesCostAboutFourTimesTheWork) {
     constexpr int kCount = 2'000;
@@ -107,7 +111,7 @@ TEST(Json, TheValueMustFillTheText) {
     using namespace std::string_literals;
     EXPECT_EQ(Json::parse(" 123\n").asInt(), 123);
     for (const std::string& text :
-         {"123\0"s, "123\0 4"s, "[1]\0]"s, "{}x"s, "[1][2]"s, "\"a\" \"b\""s, "\"a\0\""s}) {
+         {"123\0"s, "123\0 4"s, "[1]\0]"s, "{}x"s, "[1][2]"s, R"("a" "b")"s, "\"a\0\""s}) {
         EXPECT_THROW(Json::parse(text), Error) << text;
         EXPECT_TRUE(Json::parseOrNull(text).isNull()) << text;
     }
