@@ -28,7 +28,7 @@ bool isRepeated(const std::vector<Json::Member>& members, size_t index) {
     return false;
 }
 
-bool hasFewDistinctKeys(const std::vector<Json::Member>& members) {
+bool keysDiffer(const std::vector<Json::Member>& members) {
     for (size_t index = 1; index < members.size(); ++index)
         if (isRepeated(members, index))
             return false;
@@ -61,7 +61,7 @@ std::vector<bool> foldRuns(std::vector<Json::Member>& members, const std::vector
 
 /// A repeated key keeps its first place and its last value, as the library's own reading does.
 void mergeRepeatedKeys(std::vector<Json::Member>& members) {
-    if (members.size() <= kFewMembers && hasFewDistinctKeys(members))
+    if (members.size() <= kFewMembers && keysDiffer(members))
         return;
     const std::vector<bool> dropped = foldRuns(members, orderByKey(members));
     size_t kept = 0;
