@@ -83,6 +83,15 @@ void WebSocketWire::write(Opcode opcode, std::string_view payload) {
 }
 
 std::optional<std::string> WebSocketWire::receive() {
+    auto message = nextMessage();
+    // What has been read leaves the front only once it is the larger part, so that a buffer of
+    // many small frames is not moved once for each of them.
+    if (read_ * 2 >= incoming.size())
+        incoming.erase(0, std::exchange(read_, 0));
+    return message;
+}
+
+std::optional<std::string> WebSocketWire::nextMessage() {
     while (const auto frame = read())
         if (take(*frame))
             return std::exchange(message_, {});
@@ -90,7 +99,7 @@ std::optional<std::string> WebSocketWire::receive() {
 }
 
 std::optional<WebSocketWire::Frame> WebSocketWire::read() {
-    const std::string_view bytes = incoming;
+    const std::string_view bytes = std::string_view(incoming).substr(read_);
     if (closed_ || bytes.size() < kFixedHeadSize)
         return std::nullopt;
     const std::uint8_t first = bytes[0], mark = bytes[1] & kLengthBits;
@@ -109,7 +118,7 @@ std::optional<WebSocketWire::Frame> WebSocketWire::read() {
     Frame frame{
         Opcode(first & kOpcodeBits), bool(first & kLastBit),
         masked(bytes.substr(headSize, size), bytes.substr(headSize - maskBytes, maskBytes))};
-    incoming.erase(0, headSize + size);
+    read_ += headSize + size;
     return frame;
 }
 

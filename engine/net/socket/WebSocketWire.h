@@ -29,6 +29,7 @@ public:
     /// Whether either end has closed, or the peer has broken the protocol.
     bool isClosed() const { return closed_; }
 
+    /// Bytes that have come, which the owner appends to. Their front may hold some already read.
     std::string incoming;
     std::string outgoing;
 
@@ -41,6 +42,7 @@ private:
     };
 
     void write(Opcode opcode, std::string_view payload);
+    std::optional<std::string> nextMessage();
     std::optional<Frame> read();
     /// Returns whether the frame completes a text message.
     bool take(const Frame& frame);
@@ -49,6 +51,7 @@ private:
     Role role_;
     std::optional<Opcode> gathering_; ///< The kind of the message whose frames are coming.
     std::string message_;
+    size_t read_ = 0; ///< Of `incoming`.
     bool closed_ = false;
 };
 

@@ -158,6 +158,16 @@ TEST(WebSocketWire, JoinsFragmentsAndClosesOnABrokenFrame) {
     EXPECT_THAT(messages, ElementsAre("hello", "!"));
     EXPECT_TRUE(wire.outgoing.starts_with("\x8a")) << "a pong";
 
+    WebSocketWire server(WebSocketWire::Role::Server);
+    constexpr int kManyFrames = 1000;
+    for (int index = 0; index < kManyFrames; ++index)
+        server.send(std::to_string(index));
+    wire.incoming += server.outgoing;
+    for (int index = 0; index < kManyFrames; ++index)
+        EXPECT_EQ(wire.receive(), std::to_string(index));
+    EXPECT_FALSE(wire.receive());
+    EXPECT_THAT(wire.incoming, testing::IsEmpty());
+
     for (const std::string& broken : {"\x80\x00"s, "\xc1\x00"s, "\x83\x00"s, "\x81\x80mask"s,
                                       "\x81\x7f" + std::string(8, '\xff')}) {
         WebSocketWire victim(WebSocketWire::Role::Client);
