@@ -94,6 +94,27 @@ TEST_F(Transport, ARecordOfTooManyEntriesIsTurnedDownAndChangesNothing) {
     EXPECT_NE(wallet(), before);
 }
 
+TEST_F(Transport, ALargeRequestHoldsUpNoOtherWhileSentOrRead) {
+    constexpr int kKeys = 60'000;
+    std::string record = "{";
+    for (int index = 0; index < kKeys; ++index)
+        record += fmt::format(R"({}"k{}":{})", index ? "," : "", index, index);
+    const std::string body =
+        R"({"encryptedData":")" + engine::toBase64(cipher.encrypt(record + "}")) + "\"}";
+    Net::HTTPClientSession session("127.0.0.1", Poco::UInt16(server->port()));
+    Net::HTTPRequest request("POST", "/user/login", Net::HTTPMessage::HTTP_1_1);
+    request.setContentLength64(std::ssize(body));
+    std::ostream& slow = session.sendRequest(request);
+    slow.write(body.data(), std::ssize(body) - 1).flush();
+
+    EXPECT_EQ(get("/game/get-tableList").code, 200);
+    slow.write(&body.back(), 1).flush();
+    EXPECT_EQ(get("/game/get-tableList").code, 200);
+    Net::HTTPResponse response;
+    session.receiveResponse(response);
+    EXPECT_EQ(response.getStatus(), Net::HTTPResponse::HTTP_OK);
+}
+
 TEST_F(Transport, APushReachesItsPlayersDeviceOnce) {
     Services& services = server->services();
     const auto push = [&] {
