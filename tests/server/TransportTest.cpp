@@ -108,6 +108,7 @@ TEST_F(Transport, ALargeRequestHoldsUpNoOtherWhileSentOrRead) {
     slow.write(body.data(), std::ssize(body) - 1).flush();
 
     EXPECT_EQ(get("/game/get-tableList").code, 200);
+    // The last byte lets the server read the record while the next request asks for its turn.
     slow.write(&body.back(), 1).flush();
     EXPECT_EQ(get("/game/get-tableList").code, 200);
     Net::HTTPResponse response;
