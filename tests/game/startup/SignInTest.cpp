@@ -1,6 +1,8 @@
 #include "engine/storage/Storage.h"
+#include "engine/ui/Slider.h"
 #include "game/GlobalScript/GameData.h"
 #include "game/GlobalScript/SignIn/AppleLoginManager.h"
+#include "game/GlobalScript/SignIn/EnterAge_Screen.h"
 #include "game/GlobalScript/SignIn/LoginScreen.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/Shop/Referral/ReferCodeManager.h"
@@ -48,12 +50,23 @@ TEST_F(GameTest, ANewPlayerSignsUpAndIsRememberedAfterARestart) {
     EXPECT_TRUE(shows("not an e-mail address"));
     play("tap emailField; type @example.com; tap ContinueButton; until screen VerifyAgeScreen; "
          "wait 1");
-    play("tap Age_Slider; requests; tap okBtn; until screen HomeScreenScreen");
+    // Just right of the middle of the slider, where a rounding slider would say one year more.
+    const Json controls = play("controls")["controls"];
+    const std::span<const Json> all = controls.items();
+    const auto slider = std::ranges::find_if(
+        all, [](const Json& control) { return control["name"].asText() == "Age_Slider"; });
+    ASSERT_NE(slider, all.end());
+    play(fmt::format("press {} {}", (*slider)["x"].asInt() + 3, (*slider)["y"].asInt()));
+    const float age =
+        navigator().GetScreen<EnterAge_Screen>(ScreenName::VerifyAgeScreen)->Age_Slider->value;
+    ASSERT_GT(age - std::floor(age), 0.5f);
+    EXPECT_TRUE(shows(fmt::format("{}", int(age))));
+    play("requests; tap okBtn; until screen HomeScreenScreen");
 
     const Json registration = play("requests")["requests"][0]["body"];
     EXPECT_EQ(registration["email"].asText(), "ada@example.com");
     EXPECT_TRUE(registration["age"].isText());
-    EXPECT_GT(registration["age"].asInt(), 40); // The middle of the slider.
+    EXPECT_EQ(registration["age"].asText(), std::to_string(int(age)));
     EXPECT_NE(registration["firebase_id"].asText(), "");
     EXPECT_EQ(Modules::totalCoin, driver().server().walletOf("ada@example.com").coins);
 
