@@ -31,7 +31,7 @@ Translations::Row readRow(const Node& text, std::string_view languages) {
         const std::string entry = text.get(language, text.get("all", std::string()));
         if (entry.empty())
             text.fail(fmt::format("this text lacks the language {}", language));
-        row.push_back(engine::replaceAll(entry, "\\n", "\n"));
+        row.push_back(engine::replaceAll(engine::replaceAll(entry, "\\n", "\n"), "\\r", "\r"));
     }
     checkPlaceholders(text, row);
     return row;

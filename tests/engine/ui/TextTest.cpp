@@ -32,6 +32,7 @@ TEST_F(Texts, LinesBreakBetweenWordsAndShrinkRatherThanBeCutOff) {
         {"one two three", {200, 40}, 1, true},       {"one\n\ntwo", {1000, 200}, 3, false},
         {"Benachrichtigungen", {200, 200}, 1, true}, {"コインを集めて走ろう", {200, 200}, 2, false},
         {std::string(30, 'W'), {200, 200}, 3, true}, {"", {200, 200}, 1, false},
+        {"one\r\ntwo", {1000, 200}, 2, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);
@@ -42,6 +43,7 @@ TEST_F(Texts, LinesBreakBetweenWordsAndShrinkRatherThanBeCutOff) {
         EXPECT_FALSE(layout.overflows);
     }
     EXPECT_TRUE(set(std::string(400, 'W'), {200, 40}).overflows);
+    EXPECT_EQ(set("one\r\ntwo").glyphs.size(), 6u) << "the return is no letter";
 }
 
 TEST_F(Texts, KoreanBreaksBetweenWordsOnly) {

@@ -1,6 +1,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/GlobalScript/Account.h"
 #include "game/GlobalScript/GameData.h"
 #include "game/Scripts/Generals/Wallet.h"
@@ -10,6 +11,8 @@
 #include "platform/Settings.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/SocketPeer.h"
+
+#include <set>
 
 using namespace Trevanto;
 using namespace testing;
@@ -127,6 +130,32 @@ TEST_F(RestClientTest, EachKindOfRequestReactsToItsOwnReplies) {
         navigator().HideAllPopups();
         play("until popups none");
     }
+}
+
+TEST_F(RestClientTest, ABusyServerIsToldInOneOfFourTextsAndTheNapTakesTwoLines) {
+    constexpr std::string_view kNap =
+        "Hang on! We're sorting this out.\r\nServer is taking a quick nap. Back soon!";
+    answer = SocketPeer::reply(503, R"({"status":"failure"})");
+    std::set<std::string> told;
+    for (int tries = 0; tries < 60 && (told.size() < 4 || GlobalErrorPopup::ErrorMsg != kNap);
+         ++tries) {
+        api().GetSpinData({}, note("failed"));
+        play("wait 0.1");
+        told.insert(GlobalErrorPopup::ErrorMsg);
+    }
+    EXPECT_EQ(told.size(), 4u);
+    ASSERT_EQ(GlobalErrorPopup::ErrorMsg, kNap);
+    EXPECT_EQ(GlobalErrorPopup::TitleMsg, "oops!");
+    EXPECT_EQ(play("texts")["flawed"].dump(), "[]");
+    // The return takes no room, and the line breaks there as at a bare line feed.
+    const auto measure = [&] {
+        const auto& layout = world().root().getBelow<GlobalErrorPopup>()->ErrorTxt->layout();
+        return std::pair(layout.lineCount, layout.glyphs.size());
+    };
+    const auto withReturn = measure();
+    GlobalErrorPopup::Raise(engine::replaceAll(kNap, "\r\n", "\n"));
+    play("wait 0.1");
+    EXPECT_EQ(measure(), withReturn);
 }
 
 TEST_F(RestClientTest, OnlyASoundReplyRefreshesTheWallet) {
