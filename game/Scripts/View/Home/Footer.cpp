@@ -2,6 +2,7 @@
 
 #include "engine/content/Register.h"
 #include "engine/ui/Button.h"
+#include "game/Scripts/View/Home/HomeScreen.h"
 #include "game/UISystem/AudioManager.h"
 #include "game/UISystem/Screen.h"
 
@@ -16,18 +17,27 @@ void Footer::onStart() {
     bind(evnt, ScreenName::EventScreen);
     bind(home, ScreenName::HomeScreenScreen);
     bind(leaderboard, ScreenName::LeaderboardScreen);
-    bind(shop, ScreenName::ShopScreen);
+    // On the hub this is the hub's own shop button, which also tells where the shop was opened.
+    if (screenHere() == ScreenName::HomeScreenScreen)
+        bind(shop, ScreenName::ShopScreen, [] { HomeScreen::Instance->ChangeScreentoStore(); });
+    else
+        bind(shop, ScreenName::ShopScreen);
 }
 
-void Footer::bind(Ref<Button> button, ScreenName screen) {
+ScreenName Footer::screenHere() {
+    return object().getAbove<UISystem::Screen>()->id;
+}
+
+void Footer::bind(Ref<Button> button, ScreenName screen, std::function<void()> press) {
     if (!button)
         return;
-    const bool isCurrent = object().getAbove<UISystem::Screen>()->id == screen;
-    button->object().find("Current")->setActive(isCurrent);
-    button->onClick.listen(this, [screen] {
-        AudioManager::Instance()->ButtonClick();
-        navigator().ChangeScreen(screen);
-    });
+    button->object().find("Current")->setActive(screenHere() == screen);
+    if (!press)
+        press = [screen] {
+            AudioManager::Instance()->ButtonClick();
+            navigator().ChangeScreen(screen);
+        };
+    button->onClick.listen(this, std::move(press));
 }
 
 } // namespace Trevanto

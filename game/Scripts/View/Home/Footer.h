@@ -2,6 +2,8 @@
 
 #include "game/UISystem/PageNames.h"
 
+#include <functional>
+
 namespace Trevanto {
 
 /// The bar at the foot of the main screens. It binds its own buttons, and marks the one that leads
@@ -13,7 +15,9 @@ public:
     void onStart() override;
 
 private:
-    void bind(Ref<Button> button, ScreenName screen);
+    ScreenName screenHere();
+    /// `press` is what the button does; by default it goes to that screen.
+    void bind(Ref<Button> button, ScreenName screen, std::function<void()> press = {});
 };
 
 } // namespace Trevanto
