@@ -1,7 +1,9 @@
+#include "game/Scripts/Shop/AdWall/AdsChooseScreen.h"
 #include "game/UISystem/Utilities/Countdown.h"
 #include "tests/game/shop/StoreFixture.h"
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
 
 namespace {
 
@@ -24,7 +26,12 @@ TEST_F(AdWallTest, ACardIsClaimedOnlyWhenItsAdHasPaid) {
     driver().server().setFault(kClaimPath, server::Fault::Refuse);
     expectGain("tap MaxAdsShow_0; watchad; wait 1; tap OK; wait 0.5", {});
     driver().server().setFault(kClaimPath, server::Fault::None);
-    expectGain("tap MaxAdsShow_0; watchad" + kCollect, {.coins = 750});
+    const server::Goods before = wallet();
+    play("tap MaxAdsShow_0; watchad; wait 1");
+    EXPECT_THAT(amountsOn(*AdsChooseScreen::Instance->claimRewardPanel), ElementsAre("750"));
+    play("tap claimBtn; wait 1");
+    EXPECT_EQ(wallet() - before, server::Goods{.coins = 750});
+    expectHeaderAgrees();
     play("tap MaxAdsShow_0; wait 0.5");
     EXPECT_TRUE(shows("Ad Reward already claimed"));
 }

@@ -1,6 +1,10 @@
+#include "engine/core/Strings.h"
+#include "game/Scripts/Shop/Store/ShopTile.h"
+#include "game/Scripts/Shop/Store/shopScreen.h"
 #include "tests/game/shop/StoreFixture.h"
 
 using server::Fault;
+using testing::AnyOfArray, testing::Each;
 
 namespace {
 
@@ -18,6 +22,38 @@ TEST_F(ShopTest, RewardsArePaidAndComeBackAfterTheirCooldown) {
     expectGain("tap BonusClaim; watchad" + kCollect, {5000, 3, 3, 1});
     expectGain("tap SpecialClaim; watchad" + kCollect, {.coins = 7500});
     expectGain("skip 8; wait 1.1; tap BonusClaim; watchad" + kCollect, {5000, 3, 3, 1});
+}
+
+TEST_F(ShopTest, APanelShowsTheAmountsAsTheirTileShowsThem) {
+    const std::pair<Ref<Object> shopScreen::*, std::string> tiles[] = {
+        {&shopScreen::freeRewardsContent, "tap FreeClaim"},
+        {&shopScreen::bonusDealsContent, "tap BonusClaim; watchad"},
+        {&shopScreen::specialOffersContent, "tap SpecialClaim; watchad"}};
+    for (const auto& [content, press] : tiles) {
+        std::vector<std::string> onTile;
+        for (const Ref<Text>& text : ((*shopScreen::Instance).*content)->getAllBelow<Text>())
+            onTile.push_back(text->text);
+        play(press + "; wait 1.5");
+        const std::vector<std::string> onPanel = amountsOn(*shopScreen::Instance->claimRewardPanel);
+        EXPECT_FALSE(onPanel.empty()) << press;
+        EXPECT_THAT(onPanel, Each(AnyOfArray(onTile))) << press;
+        play("tap claimBtn; wait 1.5");
+    }
+}
+
+TEST_F(ShopTest, OnlyTheHubsOwnShopButtonReportsTheVisit) {
+    const auto visits = [&] {
+        const std::string journal = engine::readFile(options.dataDir / "analytics.jsonl");
+        return std::ranges::count_if(engine::split(journal, '\n'), [](std::string_view line) {
+            constexpr auto kNone = std::string_view::npos;
+            return line.find("Shop Opened") != kNone && line.find("HomeScreen") != kNone;
+        });
+    };
+    EXPECT_EQ(visits(), 1);
+    play("tap leaderboard; wait 1; tap shop; wait 1");
+    EXPECT_EQ(visits(), 1);
+    play("tap home; wait 1; tap shop; wait 1");
+    EXPECT_EQ(visits(), 2);
 }
 
 TEST_F(ShopTest, EachHotDealIsClaimedOnce) {

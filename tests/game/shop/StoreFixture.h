@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/ui/Text.h"
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/Shop/Rewards/ClaimPanel.h"
 #include "server/Server.h"
 #include "tests/game/GameTest.h"
 
@@ -38,6 +40,15 @@ protected:
         return bodies;
     }
     int requestsTo(std::string_view path) { return int(sentTo(path).size()); }
+
+    /// The amounts that the panel shows, in order.
+    static std::vector<std::string> amountsOn(const ClaimPanel& panel) {
+        std::vector<std::string> amounts;
+        for (const Ref<RewardSlot>& slot : panel.ActiveImage)
+            if (slot->object().isActive())
+                amounts.push_back(slot->amountText->text);
+        return amounts;
+    }
 
     bool canPress(std::string_view name) {
         const engine::Json answer = play("controls");

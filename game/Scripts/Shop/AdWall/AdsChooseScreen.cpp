@@ -115,7 +115,8 @@ void AdsChooseScreen::TimerAvailble(Countdown& countdown, const AdsDataData& off
     countdown.run(*end, renewFor(*end), renewFor(*end - 1s));
 }
 
-void AdsChooseScreen::ShowPanel(const std::string& offerId, const std::vector<Reward>& rewards) {
+void AdsChooseScreen::ShowPanel(const std::string& offerId,
+                                const std::vector<ShownReward>& rewards) {
     const auto reveal = [=, this] {
         claimRewardPanel->reveal(rewards);
         for (const Ref<OfferCard>& card : cards_)
@@ -131,13 +132,14 @@ void AdsChooseScreen::ManageMystryBox() {
         mystryBox->countAd();
 }
 
-void AdsChooseScreen::openWonderBox(const AdsDataData& box) {
-    const auto reveal = [this, rewards = box.rewards()] {
+void AdsChooseScreen::openWonderBox(const std::string& boxId,
+                                    const std::vector<ShownReward>& rewards) {
+    const auto reveal = [this, rewards] {
         mystryPanel->reveal(rewards);
         if (mystryBox)
             mystryBox->markClaimed();
     };
-    claim(box._id, *mystryPanel, {this, reveal});
+    claim(boxId, *mystryPanel, {this, reveal});
 }
 
 void AdsChooseScreen::claim(const std::string& offerId, ClaimPanel& panel,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Scripts/Shop/AdWall/AdsDataData.h"
+#include "game/Scripts/Shop/Rewards/RewardSlot.h"
 #include "game/UISystem/Screen.h"
 #include "game/UISystem/Utilities/Refetch.h"
 
@@ -32,8 +33,8 @@ public:
     // Both panels claim as they open, and reveal if that succeeds.
 
     /// After an offer's ad has paid.
-    void ShowPanel(const std::string& offerId, const std::vector<Reward>& rewards);
-    void openWonderBox(const AdsDataData& box);
+    void ShowPanel(const std::string& offerId, const std::vector<ShownReward>& rewards);
+    void openWonderBox(const std::string& boxId, const std::vector<ShownReward>& rewards);
 
 private:
     void fetch();

@@ -41,8 +41,7 @@ void OfferCard::ShowAds() {
     if (offer_.reward_claimed)
         return GlobalErrorPopup::Raise(
             LocalizationManager::FindKeyEntry("Ads_Screen/Ad Reward already claimed"));
-    std::vector<Reward> rewards = offer_.rewards();
-    rewards.resize(slots.size());
+    const std::vector<ShownReward> rewards = shownBy(slots);
     AdsChooseScreen* wall = &*AdsChooseScreen::Instance;
     const auto claim = [=, offerId = id()] { wall->ShowPanel(offerId, rewards); };
     AdManager::offer(Modules::isAdScreenReward, kAdSlot, {wall, claim});

@@ -48,5 +48,5 @@ void WonderBox::redraw() {
 void WonderBox::OpenBoxBtn() {
     MixPanelCoreEvents::TrackWonderBoxUnlocked("WonderBox_Unlocked");
     AudioManager::Instance()->MystryBoxSoundPlay();
-    AdsChooseScreen::Instance->openWonderBox(box_);
+    AdsChooseScreen::Instance->openWonderBox(box_._id, shownBy(slots));
 }

@@ -32,7 +32,7 @@ void ClaimPanel::open() {
     object().setActive(true);
 }
 
-void ClaimPanel::reveal(std::vector<Reward> rewards) {
+void ClaimPanel::reveal(std::vector<ShownReward> rewards) {
     if (!object().isActive())
         open();
     rewards.resize(std::min(rewards.size(), ActiveImage.size()));
@@ -43,7 +43,7 @@ void ClaimPanel::close() {
     object().setActive(false);
 }
 
-Routine ClaimPanel::unwrap(std::vector<Reward> rewards) {
+Routine ClaimPanel::unwrap(std::vector<ShownReward> rewards) {
     co_await waitSeconds(float(openedAt_ + kSuspenseSeconds - Time::now()));
     wrapping->setActive(false);
     prize->setActive(true);

@@ -15,14 +15,15 @@ public:
 
     /// Opens wrapped. `reveal` or `close` must follow, for it takes every press until then.
     void open();
-    /// Opens the panel if need be. Rewards beyond the slots are left out.
-    void reveal(std::vector<Reward> rewards);
+    /// Opens the panel if need be, with the rewards as the page showed them. Rewards beyond the
+    /// slots are left out.
+    void reveal(std::vector<ShownReward> rewards);
     void close();
 
     void ClaimReward_BU();
 
 private:
-    Routine unwrap(std::vector<Reward> rewards);
+    Routine unwrap(std::vector<ShownReward> rewards);
     void popOut(size_t slot, size_t count);
     Routine flyUp();
 

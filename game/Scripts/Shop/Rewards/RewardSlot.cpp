@@ -17,10 +17,40 @@ void RewardSlot::show(const Reward& reward, bool isMystry) {
     amountText->setText(prefix + Modules::FormatString(reward.quantity));
 }
 
-void showRewards(const std::vector<Ref<RewardSlot>>& slots, const std::vector<Reward>& rewards) {
+void RewardSlot::show(const ShownReward& shown) {
+    rewardImage->sprite = shown.picture;
+    amountText->setText(shown.amount);
+}
+
+ShownReward RewardSlot::shown() const {
+    return {rewardImage->sprite, amountText->text};
+}
+
+namespace {
+
+template <class Shown>
+void fill(const std::vector<Ref<RewardSlot>>& slots, const std::vector<Shown>& rewards) {
     for (size_t i = 0; i < slots.size(); ++i) {
         slots[i]->object().setActive(i < rewards.size());
         if (i < rewards.size())
             slots[i]->show(rewards[i]);
     }
+}
+
+} // namespace
+
+void showRewards(const std::vector<Ref<RewardSlot>>& slots, const std::vector<Reward>& rewards) {
+    fill(slots, rewards);
+}
+
+void showRewards(const std::vector<Ref<RewardSlot>>& slots, const std::vector<ShownReward>& shown) {
+    fill(slots, shown);
+}
+
+std::vector<ShownReward> shownBy(const std::vector<Ref<RewardSlot>>& slots) {
+    std::vector<ShownReward> shown;
+    for (const Ref<RewardSlot>& slot : slots)
+        if (slot->object().isActive())
+            shown.push_back(slot->shown());
+    return shown;
 }

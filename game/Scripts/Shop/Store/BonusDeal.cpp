@@ -8,7 +8,7 @@ public:
     void OnClaimBtnClicked() {
         constexpr int kAdSlot = 2;
         AudioManager::Instance()->ButtonClick();
-        claimAfterAd(kAdSlot, shownRewards());
+        claimAfterAd(kAdSlot, shownBy(slots));
     }
 };
 

@@ -8,7 +8,7 @@ class FreeReward final : public ShopTile {
 public:
     void OnClaimBtnClicked() {
         AudioManager::Instance()->ButtonClick();
-        shopScreen::Instance->ShowRewardPanel(data._id, shownRewards());
+        shopScreen::Instance->ShowRewardPanel(data._id, shownBy(slots));
     }
 };
 

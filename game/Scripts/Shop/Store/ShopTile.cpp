@@ -42,14 +42,8 @@ void ShopTile::paint(size_t step) {
     bg->color = bgColors[step % bgColors.size()];
 }
 
-std::vector<Reward> ShopTile::shownRewards() const {
-    std::vector<Reward> rewards = data.rewards();
-    rewards.resize(std::min(rewards.size(), slots.size()));
-    return rewards;
-}
-
 // The shop owns the callback, because the tile may be rebuilt while the ad plays.
-void ShopTile::claimAfterAd(int slot, const std::vector<Reward>& rewards) {
+void ShopTile::claimAfterAd(int slot, const std::vector<ShownReward>& rewards) {
     shopScreen* shop = &*shopScreen::Instance;
     const auto claim = [=, id = data._id] { shop->ShowRewardPanel(id, rewards); };
     AdManager::offer(Modules::isShopItemAd, slot, {shop, claim});

@@ -23,10 +23,8 @@ protected:
     virtual void ManageButtons();
 
     void paint(size_t step);
-    /// The offer's rewards, as far as the tile shows them.
-    std::vector<Reward> shownRewards() const;
     /// Opens the claim panel once an ad from that slot has paid.
-    void claimAfterAd(int slot, const std::vector<Reward>& rewards);
+    void claimAfterAd(int slot, const std::vector<ShownReward>& rewards);
 
     ShopItem data;
 

@@ -15,7 +15,8 @@ public:
     void OnClaimBtnClicked() {
         constexpr int kAdSlot = 5;
         AudioManager::Instance()->ButtonClick();
-        claimAfterAd(kAdSlot, {data.rewards().front()});
+        Object& tab = tab1->isActive() ? *tab1 : *tab2;
+        claimAfterAd(kAdSlot, {tab.getBelow<RewardSlot>()->shown()});
     }
 
 private:

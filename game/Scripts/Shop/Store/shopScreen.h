@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Scripts/Shop/Rewards/RewardSlot.h"
 #include "game/Scripts/Shop/Store/ShopData.h"
 #include "game/UISystem/Screen.h"
 
@@ -36,7 +37,7 @@ public:
 
     // Claims (shopScreenClaims.cpp). Both panels claim as they open, and reveal if that succeeds.
 
-    void ShowRewardPanel(const std::string& rewardId, const std::vector<Reward>& rewards);
+    void ShowRewardPanel(const std::string& rewardId, const std::vector<ShownReward>& rewards);
     void ShowMystryPanel(const MysteryBox& box);
     /// The panel opens only once the coins are paid.
     void buyMysteryBox(const MysteryBox& box, const Callback<>& onAnswered);

@@ -9,7 +9,8 @@
 
 using namespace Trevanto;
 
-void shopScreen::ShowRewardPanel(const std::string& rewardId, const std::vector<Reward>& rewards) {
+void shopScreen::ShowRewardPanel(const std::string& rewardId,
+                                 const std::vector<ShownReward>& rewards) {
     claimRewardPanel->open();
     claim(rewardId, {this, [=, this] { claimRewardPanel->reveal(rewards); }},
           {&*claimRewardPanel, &ClaimPanel::close});
