@@ -12,6 +12,7 @@ namespace Trevanto {
 namespace {
 
 constexpr int kHttpNotFound = 404;
+constexpr const char* kTitle = "oops!";
 constexpr std::array kServerBusyTexts = {"Server/Glitch", "Server/Breather", "Server/Nap",
                                          "Server/Coffee"};
 
@@ -23,7 +24,7 @@ void APIManager::reactToSuccess(Road road, const std::string& reply) {
     const bool isSignedOut = json["status"].asText() == "3";
     if ((road == Road::Post && (code == "404" || code == "400")) ||
         (road == Road::Get && (code == "404" || isSignedOut)))
-        GlobalErrorPopup::Raise(json["message"].asText());
+        GlobalErrorPopup::Raise(json["message"].asText(), kTitle);
     else if (road == Road::Delete && isSignedOut)
         navigator().ChangeScreen(ScreenName::LoginScreenScreen);
     else if (road == Road::Upload && isSignedOut)
@@ -34,9 +35,10 @@ void APIManager::reactToFailure(Road road, const engine::HttpResponse& response)
     if (response.status == kHttpNotFound && isSessionExpired(response.body))
         navigator().ShowPopup(PopupName::SessionExpirePopup);
     else if (road == Road::Delete)
-        GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Server/Failed"));
+        GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Server/Failed"), kTitle);
     else if (Json::parseOrNull(response.body)["status"].asText() == "failure")
-        GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry(Random::pick(kServerBusyTexts)));
+        GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry(Random::pick(kServerBusyTexts)),
+                                kTitle);
 }
 
 } // namespace Trevanto

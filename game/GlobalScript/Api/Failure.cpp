@@ -19,10 +19,10 @@ void showFailure(std::string_view reply) {
         GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Server/Failed"));
 }
 
-void showRefusalOrFailure(std::string_view reply) {
+void showRefusalOrFailure(std::string_view reply, std::string title) {
     const auto envelope = openEnvelope(reply);
     if (envelope && envelope->isRefusal() && !isSessionExpired(reply))
-        GlobalErrorPopup::Raise(envelope->message);
+        GlobalErrorPopup::Raise(envelope->message, std::move(title));
     else
         showFailure(reply);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Trevanto {
@@ -10,7 +11,8 @@ bool isSessionExpired(std::string_view reply);
 /// unreadable reply, so this makes sure that some popup is up; one already showing is left alone.
 void showFailure(std::string_view reply);
 
-/// The same for an upload or a deletion, whose refusals the client does not show by itself.
-void showRefusalOrFailure(std::string_view reply);
+/// The same for an upload or a deletion, whose refusals the client does not show by itself. A
+/// refusal is raised under that title.
+void showRefusalOrFailure(std::string_view reply, std::string title = "oops!");
 
 } // namespace Trevanto

@@ -14,6 +14,11 @@ void GlobalErrorPopup::Raise(std::string message) {
     navigator().ShowPopup(PopupName::GlobalErrorPopup);
 }
 
+void GlobalErrorPopup::Raise(std::string message, std::string title) {
+    TitleMsg = std::move(title);
+    Raise(std::move(message));
+}
+
 void GlobalErrorPopup::Show() {
     Popup::Show();
     ErrorTxt->setText(ErrorMsg);

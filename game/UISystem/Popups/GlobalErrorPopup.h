@@ -13,6 +13,8 @@ public:
 
     /// Shows the popup with this message, or replaces the message on show.
     static void Raise(std::string message);
+    /// The same, for a raiser that names its title.
+    static void Raise(std::string message, std::string title);
 
     void Show() override;
 

@@ -11,6 +11,7 @@
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MultiPlayer/SocketController.h"
 #include "game/UISystem/AudioManager.h"
+#include "game/UISystem/Popups/GlobalErrorPopup.h"
 #include "game/UISystem/Screen.h"
 #include "platform/Browser.h"
 #include "tests/game/startup/StartUpFixture.h"
@@ -52,8 +53,10 @@ TEST_F(Profile, ANewNameAndPictureReachTheLeaderboard) {
     play("signin");
     play(kChoosePhoto);
     play("drag 100 550 500 550; drag 100 550 500 550; tap Crop");
+    GlobalErrorPopup::TitleMsg = "";
     play("tap userName_InputField; erase 30; tap SaveProfile; wait 1");
     EXPECT_TRUE(shows("A name needs 1 to 24 letters."));
+    EXPECT_EQ(GlobalErrorPopup::TitleMsg, "Error"); // The popup's own title stays.
     play("tap OK; wait 1; tap userName_InputField; type Zippy; tap SaveProfile; wait 1; tap OK");
     play("tap Back; wait 1; tap leaderboard; wait 1");
 

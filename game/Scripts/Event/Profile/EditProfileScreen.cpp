@@ -142,7 +142,7 @@ void EditProfileScreen::Success(const std::string& reply) {
 void EditProfileScreen::Failed(const std::string& reply) {
     Log::info("editProfileFailed:");
     LoadingDataCanvas->setEnabled(false);
-    showRefusalOrFailure(reply);
+    showRefusalOrFailure(reply, "Error");
 }
 
 void EditProfileScreen::ClosePopups() {

@@ -11,7 +11,7 @@
 
 COMPONENT(OfferCard, Component) {
     REQUIRED(bgImg, differentColors, slots, offered, claimed, timerTxt, timerImg, tick);
-    FIELDS(timerOffset);
+    FIELDS(timerOffset, claimedTitle);
     HANDLERS(ShowAds);
 }
 
@@ -40,7 +40,8 @@ void OfferCard::ShowAds() {
     AudioManager::Instance()->ButtonClick();
     if (offer_.reward_claimed)
         return GlobalErrorPopup::Raise(
-            LocalizationManager::FindKeyEntry("Ads_Screen/Ad Reward already claimed"));
+            LocalizationManager::FindKeyEntry("Ads_Screen/Ad Reward already claimed"),
+            claimedTitle);
     const std::vector<ShownReward> rewards = shownBy(slots);
     AdsChooseScreen* wall = &*AdsChooseScreen::Instance;
     const auto claim = [=, offerId = id()] { wall->ShowPanel(offerId, rewards); };

@@ -16,6 +16,7 @@ public:
     /// If set, the timer stands this far to the card's outer side, and the tick to the inner.
     float timerOffset = 0;
     Ref<Object> timerImg, tick;
+    std::string claimedTitle; ///< The title that a tap on a claimed card raises its notice under.
 
     /// `position` counts the cards of the group.
     void show(const AdsDataData& offer, size_t position);

@@ -69,8 +69,7 @@ void LoadController::reject(Environment env) {
 }
 
 void LoadController::giveUp() {
-    GlobalErrorPopup::TitleMsg = "oops!";
-    GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Loading/Failed"));
+    GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Loading/Failed"), "oops!");
     HomeScreen::Instance->cancelLaunch();
     navigator().ChangeScreen(ScreenName::HomeScreenScreen);
 }
