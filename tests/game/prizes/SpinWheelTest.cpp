@@ -1,7 +1,11 @@
 #include "engine/ui/Text.h"
+#include "game/GlobalScript/Api/APIManager.h"
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Shop/SpinWheel/SpinWheelPopup.h"
+#include "platform/PushMessaging.h"
+#include "platform/Settings.h"
 #include "tests/game/shop/StoreFixture.h"
+#include "tests/support/SocketPeer.h"
 
 namespace {
 
@@ -43,6 +47,25 @@ TEST_F(SpinWheel, OneFreeSpinAndOneForAnAdInEachPeriod) {
     EXPECT_TRUE(canPress("Spin"));
     play("tap Close; wait 0.5");
     expectHeaderAgrees();
+}
+
+TEST_F(SpinWheel, AWinOfAnUnknownKindLeavesTheSentenceAsItWas) {
+    spinAndWinTheTopSlice(false);
+    const std::string sentence = SpinWheelPopup::Instance->winText->text;
+    engine::Json slices = engine::Json::array();
+    for (int i = 0; i < 6; ++i)
+        slices.push(engine::Json::object(
+            {{"_id", fmt::format("gem{}", i)}, {"reward_type", "gem"}, {"quantity", 5}}));
+    const engine::Json payload = engine::Json::object({{"newRewardList", slices}});
+    const engine::Json envelope = engine::Json::object(
+        {{"code", 200}, {"data", Trevanto::APIManager::EncryptAES(payload.dump())}});
+    const SocketPeer standIn([&](auto&) { return SocketPeer::reply(200, envelope.dump()); });
+    service<platform::PushMessaging>().onMessage = {}; // Its polling would hold the line.
+    settings().useServer(standIn.url());
+    play("tap Close; wait 0.5; tap OpenWheel; wait 1; tap Spin; wait 4.5");
+    EXPECT_TRUE(SpinWheelPopup::Instance->winPanel->isActive());
+    EXPECT_EQ(SpinWheelPopup::Instance->winText->text, sentence);
+    settings().useServer(driver().server().address());
 }
 
 TEST_F(SpinWheel, ARefusedClaimWinsNothingAndKeepsTheSpin) {

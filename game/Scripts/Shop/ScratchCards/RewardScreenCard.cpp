@@ -49,8 +49,8 @@ void RewardScreen::hideReward(size_t place) {
         return;
     const auto& [type, quantity] = currentCard.documents[place];
     rewardImgs[place]->sprite = RewardManager::Instance->GetRewardSprite(type, quantity);
-    quantityTxts.at(place)->format("{} {}", Modules::FormatString(quantity),
-                                   rewardWord(type, "magnet", quantity));
+    if (const std::string word = rewardWord(type, "magnet", quantity); !word.empty())
+        quantityTxts.at(place)->format("{} {}", Modules::FormatString(quantity), word);
     Tween::killAll(picture);
     picture.setLocalScale(1);
     picture.setAnchoredPosition(rewardPlaces.at(place));

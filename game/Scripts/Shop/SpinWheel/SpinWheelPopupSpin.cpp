@@ -62,8 +62,12 @@ void SpinWheelPopup::StopWheel(float totalRotation) {
 void SpinWheelPopup::SetWinPanel() {
     const SpinListData& won = data.newRewardList[winIndex];
     winImage->sprite = spinItems[winIndex]->rewardImage->sprite;
-    winText->format("{} {} {} ", LocalizationManager::FindKeyEntry("SpinWheel_PopUp/Yeah! You Won"),
-                    won.quantity, rewardWord(won.reward_type, "magenet", won.quantity));
+    // An unknown kind keeps the sentence that was there, as no word names it.
+    const std::string word = rewardWord(won.reward_type, "magenet", won.quantity);
+    if (!word.empty())
+        winText->format("{} {} {} ",
+                        LocalizationManager::FindKeyEntry("SpinWheel_PopUp/Yeah! You Won"),
+                        won.quantity, word);
 }
 
 Routine SpinWheelPopup::ShowWinEffects() {
