@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/Scripts/Shop/ScratchCards/RewardScreen.h"
+#include "game/UISystem/ViewController.h"
 #include "tests/game/shop/StoreFixture.h"
 
 namespace {
@@ -50,6 +51,14 @@ TEST_F(ScratchCards, AFailedClaimClosesTheCardAndKeepsIt) {
     driver().server().setFault("/reward/claim-scratchReward", server::Fault::Garbage);
     play("tap OpenFreeCard; wait 1; drag 100 680 440 500; wait 1.5; tap OK; wait 0.5");
     EXPECT_FALSE(canPress("claimBtn"));
+    EXPECT_TRUE(canPress("OpenFreeCard"));
+}
+
+TEST_F(ScratchCards, AListThatCannotBeReadIsAFailedListAndKeepsTheFreeCard) {
+    driver().server().setFault("/reward/scratch-reward-list", server::Fault::BadCipher);
+    navigator().ChangeScreen(ScreenName::RewardScreen); // As after a claim, which reloads it.
+    play("wait 1; tap OK; wait 0.5");
+    EXPECT_FALSE(shows("No cards right now"));
     EXPECT_TRUE(canPress("OpenFreeCard"));
 }
 

@@ -75,20 +75,20 @@ void RewardScreen::fetchList() {
 void RewardScreen::GetRewardListSuccess(const std::string& reply) {
     if (!isActive)
         return;
-    if (!isAccepted(reply))
+    // A payload of null is an empty list; one that cannot be read is a failed list.
+    auto bundles = openReply<std::vector<ScratchRewardsList>>(reply);
+    if (!bundles)
         return GetRewardListFailed(reply);
-    using Bundles = std::vector<ScratchRewardsList>;
-    Bundles bundles = openReply<Bundles>(reply).value_or(Bundles());
     loading->setActive(false);
-    NoRewardText->setActive(bundles.empty());
+    NoRewardText->setActive(bundles->empty());
     freeScratchCardBundle->clear();
-    for (const ScratchRewardsList& bundle : bundles)
+    for (const ScratchRewardsList& bundle : *bundles)
         if (bundle.scratchbundles.is_ads_free) {
             freeScratchCardBundle->data = bundle;
             freeScratchCardBundle->SetData();
         }
-    std::erase_if(bundles, [](const auto& bundle) { return bundle.scratchbundles.is_ads_free; });
-    addTiles(bundles);
+    std::erase_if(*bundles, [](const auto& bundle) { return bundle.scratchbundles.is_ads_free; });
+    addTiles(*bundles);
 }
 
 void RewardScreen::GetRewardListFailed(const std::string& reply) {
