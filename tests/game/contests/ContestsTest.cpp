@@ -2,6 +2,8 @@
 #include "engine/storage/Storage.h"
 #include "game/GlobalScript/Api/APIManager.h"
 #include "game/Scripts/Event/Contests/EventScreen.h"
+#include "game/Scripts/Event/Leaderboards/LeaderboardDataContainer.h"
+#include "game/Scripts/Event/Leaderboards/Leaderboard_Screen.h"
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Generals/RunState.h"
@@ -41,6 +43,12 @@ protected:
     }
 
     server::Goods wallet() { return driver().server().walletOf(kPlayer); }
+
+    bool showsExactly(std::string_view text) {
+        const Json texts = play("texts")["texts"];
+        return std::ranges::any_of(texts.items(),
+                                   [&](const Json& each) { return each.asText() == text; });
+    }
 };
 
 /// Whether the second run has picked up a mystery box when the contest's clock ends it.
@@ -158,6 +166,8 @@ TEST_F(Contests, ShowsRepliesThatTheLocalServerNeverGives) {
                                            three, own);
     tapAndGet("ActiveTab", bought);
     EXPECT_FALSE(shows("From zero"));
+    EXPECT_TRUE(shows("1234.5"));
+    EXPECT_FALSE(showsExactly("40")) << "a card shows no rank of the player's";
     tapAndGet("leaderboardBtn", R"({"count": 0, "leaderboard": []})");
     EXPECT_TRUE(shows("Nobody has run yet"));
     play("tap Close; wait 1");
@@ -174,6 +184,13 @@ TEST_F(Contests, ShowsRepliesThatTheLocalServerNeverGives) {
     tapAndGet("GlobalTab", R"({"userFound": true, "userData": {"rank": 40, "score": 12345},
         "leaderboardData": [{"_id": "a", "username": "Ann", "score": 90000}]})");
     EXPECT_TRUE(shows("You") && shows("12.34K"));
+    tapAndGet("MonthlyTab", R"({"userFound": true, "userData": {"rank": 2, "score": 5},
+        "leaderboardData": [{"_id": "a", "username": "Ann", "score": 90000}]})");
+    const LeaderboardDataContainer& pinned =
+        *navigator().GetScreen<Leaderboard_Screen>(ScreenName::LeaderboardScreen)->BottomStickey;
+    EXPECT_TRUE(showsExactly("2")) << "the pinned row writes its rank";
+    EXPECT_TRUE(std::ranges::none_of(pinned.rankList,
+                                     [](const Ref<Object>& medal) { return medal->isActive(); }));
 
     play("tap evnt; wait 1");
     tapAndGet("ActiveTab", bought);

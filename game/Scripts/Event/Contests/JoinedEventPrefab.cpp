@@ -1,6 +1,7 @@
 #include "game/Scripts/Event/Contests/JoinedEventPrefab.h"
 
 #include "engine/content/Register.h"
+#include "engine/ui/Text.h"
 #include "game/GlobalScript/Api/APIManager.h"
 #include "game/Scripts/Event/Contests/EventLeadUserData.h"
 #include "game/Scripts/Event/Contests/EventScreen.h"
@@ -35,6 +36,7 @@ void JoinedEventPrefab::showStandings(const ActiveEventData& data) {
     previousScore = std::int64_t(isListed ? own->score : data.users_event_data.score);
     ownRow->object().setActive(!isListed);
     ownRow->show(data.users_event_data);
+    ownRow->rank->object().setActive(false); // A card gives the player's score, not the rank.
 }
 
 void JoinedEventPrefab::OnAdBtnClicked() {

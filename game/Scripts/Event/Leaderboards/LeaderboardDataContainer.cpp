@@ -10,7 +10,7 @@
 COMPONENT(LeaderboardDataContainer, Component) {
     REQUIRED(Rank_txt, UserName_txt, Score_txt, Profile_Img, placeholder, scoreGreenPanel,
              rankList);
-    FIELDS(ownColor);
+    FIELDS(showsMedals, ownColor);
 }
 
 void LeaderboardDataContainer::SetData(const LeaderBoardListData& entry) {
@@ -23,7 +23,7 @@ void LeaderboardDataContainer::SetData(const LeaderBoardListData& entry) {
 }
 
 void LeaderboardDataContainer::showRank(int rank) {
-    const int medals = int(rankList.size());
+    const int medals = showsMedals ? int(rankList.size()) : 0;
     for (int i = 0; i < medals; ++i)
         rankList[i]->setActive(rank == i + 1);
     Rank_txt->object().setActive(rank > medals);

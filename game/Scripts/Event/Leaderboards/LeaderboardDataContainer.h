@@ -17,6 +17,7 @@ public:
     Ref<Image> Profile_Img;
     Ref<Object> placeholder, scoreGreenPanel;
     std::vector<Ref<Object>> rankList; ///< The medals, which stand in for the first ranks.
+    bool showsMedals = true;           ///< Else every rank is written, the first ones too.
     Color ownColor;
 
     void SetData(const LeaderBoardListData& entry);
