@@ -39,13 +39,14 @@ std::string claimMark(const Call& call, const Kind& kind, const Json& challenge)
     return kind.isDaily ? Window::around(call.now, days(1)).key(id) : id;
 }
 
-Json rowOf(const Call& call, const Kind& kind, const Json& challenge, const Json& figures) {
+Json rowOf(const Call& call, const Kind& kind, const Json& challenge, const Json& figures,
+           const Wording& words) {
     const std::int64_t goal = challenge.at("goal");
     const auto progress = std::min(goal, numberOf(figures, textOf(challenge, "counts").c_str()));
     const bool isCollected = call.hasMark(claimMark(call, kind, challenge));
     return {{"_id", challenge.at("id")},
-            {"title", challenge.at("title")},
-            {"description", challenge.at("description")},
+            {"title", words(challenge.at("title"))},
+            {"description", words(challenge.at("description"))},
             {"badge_image", call.services.pictureAddress("prizes/trophy")},
             {"progress", progress},
             {"max", goal},
@@ -61,9 +62,11 @@ const Json& challengesOf(Call& call, const Kind& kind) {
 /// Every row, or only those in which `flag` is set.
 Json rowsOf(Call& call, const Kind& kind, const char* flag = nullptr) {
     const Json figures = figuresOf(call, kind);
+    const Wording words = call.words();
     Json rows = Json::array();
     for (const Json& challenge : challengesOf(call, kind))
-        if (const Json row = rowOf(call, kind, challenge, figures); !flag || row.at(flag) == true)
+        if (const Json row = rowOf(call, kind, challenge, figures, words);
+            !flag || row.at(flag) == true)
             rows.push_back(row);
     return rows;
 }
@@ -76,7 +79,7 @@ Json list(Call& call) {
 template <const Kind& kind>
 Json claim(Call& call) {
     const Json& challenge = entryWithId(challengesOf(call, kind), call.text(kind.idMember));
-    const Json row = rowOf(call, kind, challenge, figuresOf(call, kind));
+    const Json row = rowOf(call, kind, challenge, figuresOf(call, kind), {});
     require(row["progress"] == row["max"], "This challenge is not complete yet.");
     call.claimOnce(claimMark(call, kind, challenge));
     call.pay(challenge.at("reward"), "challenge");

@@ -44,14 +44,15 @@ Standings standingsOf(Services& services, const Contest& contest) {
             }};
 }
 
-Json contestRecord(Services& services, const Contest& contest, const Standings& standings) {
+Json contestRecord(Services& services, const Contest& contest, const Standings& standings,
+                   const Wording& words) {
     const Json& theme = contest.theme();
     const Goods assured = goodsOf(theme.at("assured"));
     const Goods bonus = goodsOf(services.catalogue["contests"].at("unlockBonus"));
     return stamped({{"_id", contest.id()},
-                    {"title", theme.at("title")},
+                    {"title", words(theme.at("title"))},
                     {"title_code", contest.id()},
-                    {"description", theme.at("description")},
+                    {"description", words(theme.at("description"))},
                     {"environment", theme.at("environment")},
                     {"highest_score", standings.all().empty() ? 0 : standings.all()[0].score},
                     {"quantity_coins", bonus.coins},
@@ -61,7 +62,7 @@ Json contestRecord(Services& services, const Contest& contest, const Standings& 
                     {"assured_gift_keys", assured.keys},
                     {"assured_gift_shields", assured.shields},
                     {"assured_gift_blasters", assured.blasters},
-                    {"mega_prize", theme.at("prize")},
+                    {"mega_prize", words(theme.at("prize"))},
                     {"mega_prize_image", services.pictureAddress(theme.at("picture"))},
                     {"total_participents", standings.all().size()},
                     {"total_invisibility", 0},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/areas/Contest.h"
+#include "server/core/Wording.h"
 #include "server/players/Standings.h"
 
 /// A contest and its standings as they travel to the game.
@@ -9,7 +10,8 @@ namespace server {
 
 Standings standingsOf(Services& services, const Contest& contest);
 
-Json contestRecord(Services& services, const Contest& contest, const Standings& standings);
+Json contestRecord(Services& services, const Contest& contest, const Standings& standings,
+                   const Wording& words);
 
 /// The best `count` lines.
 Json leaderboardRecords(const Contest& contest, const Standings& standings,

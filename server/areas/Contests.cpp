@@ -50,7 +50,7 @@ std::vector<std::int64_t> listedNumbers(Call& call, const std::string& status) {
 
 Json cardOf(Call& call, const Contest& contest) {
     const Standings standings = standingsOf(call.services, contest);
-    Json card = contestRecord(call.services, contest, standings);
+    Json card = contestRecord(call.services, contest, standings, call.words());
     if (!contest.isRunning(call.now))
         return card;
     const Json own = standingRecord(contest, standings, call.account);
@@ -107,7 +107,7 @@ Json waitingPrize(Call& call) {
     if (call.now < contest.end())
         return Json::object();
     const Standings standings = standingsOf(call.services, contest);
-    return {{"eventdata", contestRecord(call.services, contest, standings)},
+    return {{"eventdata", contestRecord(call.services, contest, standings, call.words())},
             {"userdata", standingRecord(contest, standings, call.account)},
             {"leaderboard", leaderboardRecords(contest, standings, kPodium)}};
 }
@@ -121,11 +121,13 @@ Json claimPrize(Call& call) {
     services.db.run("UPDATE contest_entries SET prize_paid = 1 WHERE account = ? AND contest = ?",
                     call.account, contest.number());
     call.pay(contest.theme().at("assured"), "contest prize");
+    const Wording words = call.words();
     services.messages.postToInbox(
-        call.account, "Contest",
-        fmt::format("You finished {} in place {}. Your prize is in your wallet!",
-                    textOf(contest.theme(), "title"),
-                    standingsOf(services, contest).of(call.account)->rank));
+        call.account, words("Contest"),
+        fmt::format(
+            fmt::runtime(words("You finished {} in place {}. Your prize is in your wallet!")),
+            words(contest.theme().at("title")),
+            standingsOf(services, contest).of(call.account)->rank));
     return Json::object();
 }
 

@@ -82,17 +82,18 @@ Json winnerOf(Call& call, const Json& winner, int daysAgo) {
     const Json& themes = services.catalogue["contests"].at("themes");
     const Json& theme = themes.at(size_t(daysAgo) % themes.size());
     const DateTime date = call.now - days(daysAgo + 1);
+    const Wording words = call.words();
     return stamped({{"_id", "winner-" + textOf(rival, "name")},
                     {"realName", rival.at("name")},
                     {"username", rival.at("name")},
-                    {"country", winner.at("country")},
+                    {"country", words(winner.at("country"))},
                     {"city", winner.at("city")},
-                    {"eventName", theme.at("title")},
+                    {"eventName", words(theme.at("title"))},
                     {"userProfile", services.pictureAddress(rival.at("picture"))},
                     {"prizeImage", services.pictureAddress(theme.at("picture"))},
                     {"winningDate", toIsoText(date)},
                     {"is_active", true},
-                    {"description", winner.at("says")}},
+                    {"description", words(winner.at("says"))}},
                    date);
 }
 

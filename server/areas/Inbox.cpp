@@ -7,16 +7,18 @@ namespace {
 
 constexpr int kInboxLength = 50;
 
-Json messageOf(const Call& call, const Json& row) {
+/// Messages are kept as they were written, and read out in the player's language where they are
+/// fixed texts.
+Json messageOf(const Call& call, const Json& row, const Wording& words) {
     const std::string id = toText(row["id"]);
     const Json reader = {{"userId", call.account}, {"isViewed", row["viewed"] != 0}, {"_id", id}};
     return stamped({{"_id", id},
                     {"type", "in_app"},
                     {"user_type", "selected"},
-                    {"title", row["title"]},
+                    {"title", words(row["title"])},
                     {"users", Json::array({reader})},
                     {"sentAt", toIsoText(fromStored(row["time"]))},
-                    {"message", row["message"]},
+                    {"message", words(row["message"])},
                     {"is_sent", true},
                     {"image", ""},
                     {"is_active", true},
@@ -25,12 +27,13 @@ Json messageOf(const Call& call, const Json& row) {
 }
 
 Json fetch(Call& call) {
+    const Wording words = call.words();
     Json list = Json::array();
     for (const Json& row :
          call.services.db.run("SELECT * FROM inbox WHERE account = ? ORDER BY id DESC LIMIT ?",
                               call.account, kInboxLength))
         list.push_back(stamped({{"_id", toText(row["id"])},
-                                {"notification_id", Json::array({messageOf(call, row)})},
+                                {"notification_id", Json::array({messageOf(call, row, words)})},
                                 {"user_id", call.account},
                                 {"is_viewed", row["viewed"] != 0},
                                 {"is_deleted", false}},
@@ -56,12 +59,12 @@ Reply pollPushes(Call& call) {
 }
 
 /// Each announcement comes round again, so that its countdown always has time left.
-Json announcementOf(const Json& entry, DateTime now) {
+Json announcementOf(const Json& entry, DateTime now, const Wording& words) {
     const Window window = Window::around(now, hours(numberOf(entry, "everyHours")));
     return stamped({{"_id", entry.at("id")},
-                    {"title", entry.at("title")},
+                    {"title", words(entry.at("title"))},
                     {"title_code", entry.at("id")},
-                    {"description", entry.at("description")},
+                    {"description", words(entry.at("description"))},
                     {"type", entry.at("type")},
                     {"start_time", toIsoText(window.end())},
                     {"is_active", true}},
@@ -70,9 +73,12 @@ Json announcementOf(const Json& entry, DateTime now) {
 
 /// The one answer of the game API whose data is not encrypted.
 Reply whatsNew(Call& call) {
+    Services& services = call.services;
+    const auto reader = services.accounts.withBearer(call.request.authorization);
+    const Wording words = wordingFor(services.catalogue, services.accounts, reader.value_or(""));
     Json list = Json::array();
-    for (const Json& entry : call.services.catalogue["announcements"])
-        list.push_back(announcementOf(entry, call.now));
+    for (const Json& entry : services.catalogue["announcements"])
+        list.push_back(announcementOf(entry, call.now, words));
     return Reply::json({{"code", int(kOk)},
                         {"status", "success"},
                         {"message", call.message},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/Services.h"
+#include "server/core/Wording.h"
 #include "server/http/Request.h"
 
 namespace server {
@@ -22,6 +23,8 @@ struct Call {
     void claimOnce(const std::string& name) const { services.marks.claimOnce(account, name); }
     /// Credits a reward of the catalogue.
     void pay(const Json& reward, const std::string& reason) const;
+    /// The server's own texts, in the language of the player who asks.
+    Wording words() const { return wordingFor(services.catalogue, services.accounts, account); }
 
     Services& services;
     const Request& request;

@@ -132,9 +132,11 @@ void MatchService::invite(const Table& table) {
     if (peers_.contains(table.invited))
         return peers_[table.invited]->emit("challengeInvitation", table.invitation());
     services_.transact([&] {
-        services_.messages.push(table.invited, "You have been challenged!",
-                                table.seats.front().name + " wants to race you.",
-                                {{"invitation", toText(table.invitation())}});
+        const Wording words = wordingFor(services_.catalogue, services_.accounts, table.invited);
+        services_.messages.push(
+            table.invited, words("You have been challenged!"),
+            fmt::format(fmt::runtime(words("{} wants to race you.")), table.seats.front().name),
+            {{"invitation", toText(table.invitation())}});
     });
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "server/core/Catalogue.h"
+#include "server/players/Accounts.h"
+
+namespace server {
+
+/// The server's own texts in the language that the player's game last reported. The catalogues are
+/// written in English; "phrases.json" holds the other languages under the names that the game
+/// reports ("Japanese"), each a map from the English text to its own.
+class Wording {
+public:
+    /// English, which needs no phrases.
+    Wording() = default;
+    Wording(Catalogue& catalogue, const std::string& language);
+
+    /// The text in the player's language; the English itself where it has none.
+    std::string operator()(const std::string& english) const;
+    std::string operator()(const char* english) const { return (*this)(std::string(english)); }
+    /// A catalogue's text.
+    std::string operator()(const Json& english) const {
+        return (*this)(english.get<std::string>());
+    }
+
+private:
+    const Json* phrases_ = nullptr;
+};
+
+/// The wording for that account; English for an empty one or one whose game never said.
+Wording wordingFor(Catalogue& catalogue, Accounts& accounts, const AccountId& account);
+
+} // namespace server

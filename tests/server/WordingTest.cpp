@@ -1,0 +1,83 @@
+#include "engine/core/Files.h"
+#include "tests/server/ServerTest.h"
+
+namespace server::test {
+namespace {
+
+/// The server's own texts, in the order in which the game is given them.
+class Wording : public ServerTest {
+protected:
+    Wording() {
+        const auto file = settings.catalogueFolder / "phrases.json";
+        phrases = Json::parse(engine::readFile(file));
+    }
+
+    std::vector<std::string> ownTexts() {
+        std::vector<std::string> texts;
+        const auto take = [&](const Json& list, std::initializer_list<const char*> members) {
+            for (const Json& each : list.items())
+                for (const char* member : members)
+                    texts.push_back(each[member].asText());
+        };
+        for (const char* status : {"active", "upcoming", "completed"})
+            take(post("/event/event-list", {{"event_status", status}}).data,
+                 {"title", "description", "mega_prize"});
+        const Members all = {{"page", 1}, {"limit", 100}};
+        take(post("/achievement/fetch-achievements", all)["achievementList"],
+             {"title", "description"});
+        take(post("/mission/fetch-missions", all)["missionList"], {"title", "description"});
+        take(post("/winnerWall/winner-list", all)["winnerList"],
+             {"country", "eventName", "description"});
+        const Json inbox = get("/notification/fetch").data;
+        for (const Json& message : inbox.items())
+            take(message["notification_id"], {"title", "message"});
+        take(whatsNew(), {"title", "description"});
+        return texts;
+    }
+
+    /// The one list that travels in the clear.
+    Json whatsNew() {
+        engine::HttpRequest request{server->address() + "/whatsnew/whatsnew-list"};
+        request.headers.push_back({"Authorization", "Bearer " + token});
+        return Json::parse(http.fetch(request).body)["data"];
+    }
+
+    std::string contestEnd() {
+        return post("/event/event-list", {{"event_status", "active"}})
+            .data[0]["utc_end_time"]
+            .asText();
+    }
+
+    Json phrases;
+};
+
+TEST_F(Wording, EachOfTheTenLanguagesThatTheGameReportsIsSpokenBack) {
+    const std::vector<std::string> english = ownTexts();
+    const std::string end = contestEnd();
+    ASSERT_GT(english.size(), 100u);
+    for (const char* language : {"Spanish", "French", "German", "Japanese", "Chinese", "Portuguese",
+                                 "Italian", "Indonesian", "Russian", "English"}) {
+        post("/user/user-track", {{"language", language}});
+        const std::vector<std::string> texts = ownTexts();
+        ASSERT_EQ(texts.size(), english.size()) << language;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const Json& own = phrases[language][english[i]];
+            EXPECT_EQ(texts[i], own.isNull() ? english[i] : own.asText()) << language;
+            EXPECT_TRUE(!own.isNull() || std::string_view(language) == "English")
+                << english[i] << " has no " << language;
+        }
+        EXPECT_EQ(contestEnd(), end) << "dates are no words";
+    }
+}
+
+TEST_F(Wording, AnUnknownLanguageOrAPlayerWhoNeverSaidGetsEnglish) {
+    const std::vector<std::string> english = ownTexts();
+    post("/user/user-track", {{"language", "Klingon"}});
+    EXPECT_EQ(ownTexts(), english);
+    post("/user/user-track", {{"language", "German"}});
+    signIn("bob@example.org");
+    EXPECT_EQ(ownTexts(), english);
+}
+
+} // namespace
+} // namespace server::test
