@@ -106,7 +106,7 @@ void Leaderboard_Screen::addRow(LeaderBoardListData entry, int rank) {
 
 void Leaderboard_Screen::ChangeUiState() {
     if (!PlayersRectransform)
-        return;
+        return Log::info("Lederboard item for Stickey object not set yet!!");
     const auto heightOf = [](const Object& row) { return engine::canvasBounds(row).center().y; };
     Object& sticky = BottomStickey->object();
     sticky.setActive(heightOf(*PlayersRectransform) <= heightOf(sticky));

@@ -17,6 +17,6 @@ std::string rewardWord(std::string_view type, std::string_view magnetSpelling,
     for (const Word& word : words)
         if (word.type == type)
             return LocalizationManager::FindKeyEntry(quantity == 1 ? word.one : word.many);
-    Log::info("Unknown Reward Type");
+    Log::info("Unknown Reward Type: {}", type);
     return {};
 }
