@@ -60,7 +60,7 @@ Json edit(Call& call) {
     if (const std::string image = call.request.field("image"); !image.empty())
         savePicture(call, image);
     const Json row = call.services.accounts.read(call.account);
-    call.message = "Profile updated successfully";
+    call.message = call.words()("Profile updated successfully");
     return {{"profilepic", call.services.pictureAddress(row["picture"])},
             {"username", row["username"]},
             {"email", row["email"]},

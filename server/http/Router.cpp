@@ -63,10 +63,13 @@ Record openRecord(const Request& request, const engine::Cipher& cipher) try {
     return {Json::object(), kUnreadable};
 }
 
-Reply runEnveloped(Call& call, Router::ApiHandler handler) {
+/// A refusal reaches the player in the player's language.
+Reply runEnveloped(Call& call, Router::ApiHandler handler) try {
     require(!call.unreadable, call.unreadable);
     const Json payload = handler(call);
     return Reply::success(call.services.cipher, call.message, payload);
+} catch (const Refusal& refusal) {
+    throw Refusal(call.words()(refusal.what()));
 }
 
 Request readRequest(RawRequest& raw) try {

@@ -32,6 +32,7 @@ protected:
         for (const Json& message : inbox.items())
             take(message["notification_id"], {"title", "message"});
         take(whatsNew(), {"title", "description"});
+        texts.push_back(post("/notification/read", {{"id", 999999}}).message);
         return texts;
     }
 
