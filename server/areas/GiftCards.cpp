@@ -11,12 +11,13 @@ constexpr days kCardLasts(365);
 constexpr const char* kSmallPrint = "A sample card: it has no value and no shop takes it.";
 
 Json list(Call& call) {
+    const Wording words = call.words();
     Json cards = Json::array();
     for (const Json& card : call.services.catalogue["giftCards"])
         cards.push_back({{"_id", card.at("id")},
                          {"giftCard_image", call.services.pictureAddress(card.at("picture"))},
                          {"giftCard_title", card.at("title")},
-                         {"giftCard_subTitle", card.at("subTitle")},
+                         {"giftCard_subTitle", words(card.at("subTitle"))},
                          {"giftCard_cost", card.at("price")},
                          {"watchAdds", card.at("ads")},
                          {"qrCode", ""}});
@@ -37,9 +38,9 @@ Json issued(Json card) {
 }
 
 /// Addresses are made at each reply, as the server's port may change between starts.
-Json detailsOf(const Services& services, const Json& card) {
+Json detailsOf(const Services& services, const Json& card, const Wording& words) {
     return {{"giftCard_title", card.at("title")},
-            {"giftCard_subTitle", card.at("subTitle")},
+            {"giftCard_subTitle", words(card.at("subTitle"))},
             {"code", card.at("code")},
             {"pin", card.at("pin")},
             {"cardNo", card.at("cardNo")},
@@ -60,19 +61,21 @@ Json claim(Call& call) {
     services.db.run("INSERT INTO gift_cards (account, card, time) VALUES (?, ?, ?)", call.account,
                     toText(card), toStored(call.now));
 
-    Json details = detailsOf(services, card);
+    const Wording words = call.words();
+    Json details = detailsOf(services, card, words);
     details.update({{"title", card.at("title")},
-                    {"subTitle", card.at("subTitle")},
-                    {"description", kSmallPrint},
+                    {"subTitle", words(card.at("subTitle"))},
+                    {"description", words(kSmallPrint)},
                     {"expire_date", toIsoText(call.now + kCardLasts)}});
     return details;
 }
 
 Json history(Call& call) {
+    const Wording words = call.words();
     Json cards = Json::array();
     for (const Json& row : call.services.db.run(
              "SELECT card FROM gift_cards WHERE account = ? ORDER BY id DESC", call.account))
-        cards.push_back(detailsOf(call.services, Json::parse(textOf(row, "card"))));
+        cards.push_back(detailsOf(call.services, Json::parse(textOf(row, "card")), words));
     return cards;
 }
 

@@ -26,6 +26,7 @@ protected:
         take(post("/achievement/fetch-achievements", all)["achievementList"],
              {"title", "description"});
         take(post("/mission/fetch-missions", all)["missionList"], {"title", "description"});
+        take(post("/giftCard/giftCard-list-new", all)["giftCardList"], {"giftCard_subTitle"});
         take(post("/winnerWall/winner-list", all)["winnerList"],
              {"country", "eventName", "description"});
         const Json inbox = get("/notification/fetch").data;
