@@ -108,13 +108,14 @@ TEST_F(RunPageTest, OnlyAnAdWatchedToItsEndRevives) {
 /// How the player gets rid of an ad that does not pay.
 struct ReviveWithoutAd : RunPageTest, testing::WithParamInterface<std::string_view> {};
 
-// The countdown holds while the ad or the no-ad popup is up, and ends the run once it is gone.
-TEST_P(ReviveWithoutAd, TheCountdownGoesOn) {
+// The countdown holds while the ad or the no-ad popup is up, starts again in full once it is
+// gone, and then ends the run. Most of the first countdown has passed before the ad is asked for.
+TEST_P(ReviveWithoutAd, TheCountdownStartsAgain) {
     beginStillRun();
     crash();
     if (GetParam().find("NoAds") != std::string_view::npos)
         settings().ads.behaviour = AdBehaviour::NoFill;
-    play(fmt::format("tap AdBU; wait 1; {}; wait 1", GetParam()));
+    play(fmt::format("wait 3; tap AdBU; wait 1; {}; wait 3", GetParam()));
     EXPECT_TRUE(mesSaveMeBox->isActive());
     play("wait 5");
     EXPECT_FALSE(mesSaveMeBox->isActive());

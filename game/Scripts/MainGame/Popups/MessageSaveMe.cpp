@@ -115,8 +115,11 @@ void MessageSaveMe::ButtonSaveMeClick() {
         Modules::HandleGameOver();
 }
 
+// An ad that does not pay gives the player the whole countdown again.
 void MessageSaveMe::Ad_BU() {
     mesShow = false;
+    tunTime = 0;
+    showCountdown();
     AdManager::IsAdvertisementOutOffFocus = true;
     AdManager::offer(AdManager::isSaveme, kAdSlot, {this, &MessageSaveMe::OnAdWatched},
                      {this, [this] { start(resumeCountdown()); }});

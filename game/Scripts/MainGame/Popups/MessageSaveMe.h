@@ -23,7 +23,7 @@ public:
     /// Called once the box has been opened.
     void StartShowMessage();
     void ButtonSaveMeClick();
-    /// Stops the countdown while the ad shows. An ad that does not pay lets it go on.
+    /// Stops the countdown while the ad shows. An ad that does not pay lets it start again.
     void Ad_BU();
     void PanelOutsideClick();
     /// The ad pays for the revive and adds a blaster.
