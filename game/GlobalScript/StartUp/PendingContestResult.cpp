@@ -11,15 +11,10 @@ using engine::preferences;
 
 namespace {
 
-void store(const std::string& record) {
-    preferences().setString(Modules::EventDataKey, record);
-    preferences().commit();
-}
-
 /// A newer run may have stored its own record meanwhile.
 void forget(const std::string& record) {
     if (preferences().getString(Modules::EventDataKey) == record)
-        store("");
+        storePendingContestResult("");
 }
 
 /// A record stored before records had ids gets one now, and keeps it however often it is sent.
@@ -28,12 +23,17 @@ GameComplete withId(std::string& text) {
     if (record.recordId.empty()) {
         record.recordId = newRecordId();
         text = engine::toJsonText(record);
-        store(text);
+        storePendingContestResult(text);
     }
     return record;
 }
 
 } // namespace
+
+void storePendingContestResult(std::string_view record) {
+    preferences().setString(Modules::EventDataKey, record);
+    preferences().commit();
+}
 
 void resendPendingContestResult() {
     std::string text = preferences().getString(Modules::EventDataKey);
@@ -49,6 +49,6 @@ void resendPendingContestResult() {
                               api().logOnly("The stored contest result was not delivered"));
     } catch (const engine::Error& error) {
         Log::error("The stored contest result is dropped: {}", error.what());
-        store("");
+        storePendingContestResult("");
     }
 }

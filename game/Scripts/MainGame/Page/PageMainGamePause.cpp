@@ -1,6 +1,6 @@
 #include "engine/core/JsonRecord.h"
 #include "engine/scene/Input.h"
-#include "engine/storage/Storage.h"
+#include "game/GlobalScript/StartUp/PendingContestResult.h"
 #include "game/Scripts/AdsManager/Ads/AdManager.h"
 #include "game/Scripts/Generals/AdPlacements.h"
 #include "game/Scripts/Generals/Classic.h"
@@ -54,11 +54,8 @@ void PageMainGame::onFocus(bool hasFocus) {
         return;
     // The app may never come back; the next launch then sends this. A run in the menu has no
     // record yet.
-    if (Modules::isContestRun() && Modules::hasRunStarted()) {
-        engine::preferences().setString(Modules::EventDataKey,
-                                        engine::toJsonText(currentRunRecord()));
-        engine::preferences().commit();
-    }
+    if (Modules::isContestRun() && Modules::hasRunStarted())
+        storePendingContestResult(engine::toJsonText(currentRunRecord()));
     if (!AdManager::IsAdvertisementOutOffFocus)
         ButtonPauseGameClick();
 }

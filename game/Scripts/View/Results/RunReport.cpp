@@ -4,6 +4,7 @@
 #include "engine/storage/Storage.h"
 #include "game/GlobalScript/Account.h"
 #include "game/GlobalScript/Api/Reply.h"
+#include "game/GlobalScript/StartUp/PendingContestResult.h"
 #include "game/Scripts/AdsManager/Analytics/AppflyerAnalyticsManager.h"
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/ResumePoint.h"
@@ -31,11 +32,6 @@ void refreshKeepingPrizes() {
     refreshWallet({&api(), addPrizes}, api().logOnly("The wallet did not arrive after the run"));
 }
 
-void storeContestResult(std::string_view record) {
-    preferences().setString(Modules::EventDataKey, record);
-    preferences().commit();
-}
-
 void post(const GameComplete& record, const std::function<void(Verdict)>& then) {
     const OnReply onAnswer{&api(), [then](const std::string& reply) { then(verdictOf(reply)); }};
     const OnReply onFailure{&api(), [then](const std::string&) { then(Verdict::Unknown); }};
@@ -48,13 +44,13 @@ void postCurrentRun(bool thenRefresh) {
     const bool isContest = Modules::isContestRun();
     Modules::LastEnvironment = EnvironmentManager::current();
     if (isContest) // This record replaces the one stored when the focus was lost.
-        storeContestResult("");
+        storePendingContestResult("");
     // A refused record would be refused again at every start.
     post(record, [=](Verdict verdict) {
         if (verdict == Verdict::Taken && thenRefresh)
             refreshKeepingPrizes();
         if (verdict == Verdict::Unknown && isContest)
-            storeContestResult(engine::toJsonText(record));
+            storePendingContestResult(engine::toJsonText(record));
     });
     AppflyerAnalyticsManager::SendGameOver(record.environment);
 }
