@@ -16,8 +16,8 @@ inline constexpr std::string_view referCodeFromUrlKey = "ReferCodeFromUrl";
 inline bool IsLive = false;               ///< The live build environment is selected.
 inline bool isSplashScreenReturn = false; ///< A run has been quit since the launch.
 inline bool isFCMTokenGet = false;        ///< The push token has arrived.
-/// The hub has offered the daily reward since the launch. The splash, which could tell, is made
-/// anew at every return from a run.
+/// The hub has offered the daily reward to this player since the launch. The splash, which could
+/// tell, is made anew at every return from a run.
 inline bool isDailyRewardOffered = false;
 
 } // namespace Modules

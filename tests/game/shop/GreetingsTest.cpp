@@ -18,6 +18,13 @@ TEST_F(GreetingsTest, TheDailyRewardIsOfferedAtTheStartUntilItIsCollected) {
     playAfterRestart("until popups DailyRewardPopUp; wait 1; tap Collect; wait 1");
 }
 
+TEST_F(GreetingsTest, ThePlayerWhoSignsInAfterALogoutIsOfferedTheDailyRewardToo) {
+    play("signin; tap Settings; wait 1; tap LogOut; wait 1; tap ConfirmLogOut");
+    play("until screen LoginScreenScreen; tap GoogleButton; wait 1; tap emailField");
+    play("type other@example.com; tap ContinueButton; until screen VerifyAgeScreen; tap okBtn");
+    play("until popups DailyRewardPopUp");
+}
+
 TEST_F(GreetingsTest, EveryDayOfTheWeekPaysItsReward) {
     const server::Goods week[] = {{500},  {0, 2},       {2500},          {0, 0, 5},
                                   {7500}, {0, 0, 0, 3}, {15'000, 10, 10}};

@@ -42,7 +42,7 @@ void forgetAccount() {
         field->clear();
     totalKey = totalCoin = totalShields = totalBlaster = 0;
     TotalKeysWhileLogin = TotalShieldsWhileLogin = TotalPlayedGame = 0;
-    isExclusiveAvatarPurchased = isChalangenotification = false;
+    isExclusiveAvatarPurchased = isChalangenotification = isDailyRewardOffered = false;
     ReferCodeManager::Instance()->forget();
 }
 
