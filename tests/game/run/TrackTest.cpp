@@ -3,6 +3,7 @@
 #include "game/Scripts/Generals/RunFlow.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Hud/ButtonItemBuy.h"
+#include "game/Scripts/MainGame/Setup/CreatePoolTerrains.h"
 #include "tests/game/run/RunFixture.h"
 #include "tests/support/TestWorld.h"
 
@@ -58,9 +59,26 @@ protected:
     }
 };
 
-TEST_P(EveryEnvironment, IsFairAtTopSpeed) {
+/// The codes of the chunks that a run lays.
+std::set<std::string> chunkCodes() {
+    std::set<std::string> codes;
+    const auto& pool = *Modules::poolTerrains->get<CreatePoolTerrains>();
+    for (const Ref<Object>& chunk : pool.listUseTerrain[0].listTerrain)
+        codes.insert(chunk->get<TerrainInformation>()->codeTerrain);
+    return codes;
+}
+
+// Two minutes at least, and on until every chunk of the set has come by; autoplay fails on a crash.
+TEST_P(EveryEnvironment, IsFairAtTopSpeedOnEveryChunk) {
+    constexpr double kStep = 0.5, kLeast = 120, kMost = 600;
     Modules::speedGame = 1.45f;
-    play("autoplay 120");
+    std::set<std::string> unseen = chunkCodes();
+    for (double played = 0; played < kLeast || (played < kMost && !unseen.empty());) {
+        play(fmt::format("autoplay {}", kStep));
+        played += kStep;
+        unseen.erase(track().shownChunk(0).codeTerrain);
+    }
+    EXPECT_THAT(unseen, testing::IsEmpty());
 }
 
 TEST_P(EveryEnvironment, EndsAnIdleRunSoonAndRevivesOntoSolidGround) {
