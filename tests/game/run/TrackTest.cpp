@@ -69,8 +69,9 @@ std::set<std::string> chunkCodes() {
 }
 
 // Two minutes at least, and on until every chunk of the set has come by; autoplay fails on a crash.
+// Chance can keep a chunk away for long, as bonus roads bring some tracks back to their first ones.
 TEST_P(EveryEnvironment, IsFairAtTopSpeedOnEveryChunk) {
-    constexpr double kStep = 0.5, kLeast = 120, kMost = 600;
+    constexpr double kStep = 0.5, kLeast = 120, kMost = 1800;
     Modules::speedGame = 1.45f;
     std::set<std::string> unseen = chunkCodes();
     for (double played = 0; played < kLeast || (played < kMost && !unseen.empty());) {
