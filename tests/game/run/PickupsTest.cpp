@@ -131,11 +131,15 @@ TEST_P(BalloonTest, RisesIntoFogThatFollowsItsHeightAndLandsInPlay) {
     ASSERT_TRUE(fog.matBGFakeCity && camera.backdrop == fog.matBGFakeCity);
     approach("balloon", 0.3f);
     play("until status flyScene");
+    // The flight's fog starts nearer than the view on the ground, and closes from there.
+    const Vec2 flight{70, 130};
+    EXPECT_GT(onGround.y, flight.y);
     for (const float height : {20.0f, 50.0f}) {
         secondsUntil([&] { return place().y > height; });
         const float closeness = place().y / fog.maxHeight;
         play("wait 0.02");
-        EXPECT_NEAR(camera.fogEnd, std::max(30.0f, onGround.y * (1 - closeness)), 4) << height;
+        EXPECT_NEAR(camera.fogStart, std::max(0.0f, flight.x * (1 - closeness)), 3) << height;
+        EXPECT_NEAR(camera.fogEnd, std::max(30.0f, flight.y * (1 - closeness)), 4) << height;
         EXPECT_NEAR(fog.matBGFakeCity->color.a, std::max(0.0f, 1 - closeness), 0.1) << height;
         EXPECT_EQ(camera.fogColor, isSea ? fog.ColorSea : clear);
         EXPECT_EQ(fog.matBGFakeCity->color.withAlpha(1), fog.colorOrigin);

@@ -12,12 +12,13 @@ COMPONENT(ChangeHeightFog, Component) {
 }
 
 void ChangeHeightFog::onCreate() {
+    fogGround_ = {camera().fogStart, camera().fogEnd};
     fogColorOrigin_ = camera().fogColor;
 }
 
 void ChangeHeightFog::ResetValue() {
-    camera().fogStart = fogOrigin.x;
-    camera().fogEnd = fogOrigin.y;
+    camera().fogStart = fogGround_.x;
+    camera().fogEnd = fogGround_.y;
     camera().fogColor = fogColorOrigin_;
     if (matBGFakeCity)
         matBGFakeCity->color = colorOrigin;
