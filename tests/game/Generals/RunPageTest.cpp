@@ -179,12 +179,14 @@ TEST_F(RunPageTest, APanelShowsThePowerUpsOwnSecondsAndStopsWithIt) {
     beginStillRun();
     collect(TypeItems::magnet);
     EXPECT_EQ(secondsOn(TypeItems::magnet), after(TypeItems::magnet, 0));
-    play("wait 12.5");
-    EXPECT_EQ(secondsOn(TypeItems::magnet), after(TypeItems::magnet, 12.5));
+    // Into its last seconds, where it blinks, at a moment when the blinking hides it.
+    const double blinkingHidden = GetTimeItemUse(TypeItems::magnet).x - 2.5;
+    play("wait " + std::to_string(blinkingHidden));
+    EXPECT_EQ(secondsOn(TypeItems::magnet), after(TypeItems::magnet, blinkingHidden));
     collect(TypeItems::jetpack);
     play("wait 2.5");
-    EXPECT_EQ(secondsOn(TypeItems::magnet), after(TypeItems::magnet, 12.5));
-    // It was blinking, and stands still in sight.
+    EXPECT_EQ(secondsOn(TypeItems::magnet), after(TypeItems::magnet, blinkingHidden));
+    // It stands still in sight.
     EXPECT_TRUE(
         partOf<Text>(PanelShowUseItem::of(TypeItems::magnet)->object(), "Timer").isEnabled());
     EXPECT_EQ(secondsOn(TypeItems::jetpack), after(TypeItems::jetpack, 2.5));
