@@ -12,7 +12,8 @@ namespace {
 
 using Parsed = nlohmann::ordered_json;
 
-/// Values are copied and freed recursively, so hostile nesting must not reach them.
+/// Values are copied and freed recursively, so hostile nesting must not reach them: nothing lies
+/// inside more than this many arrays and objects, though an empty one may be the last of them.
 constexpr size_t kMaxDepth = 64;
 /// Up to this size an object looks for a repeated key pair by pair, which needs no memory.
 constexpr size_t kFewMembers = 16;
@@ -123,7 +124,7 @@ private:
 
 bool Builder::open(bool isObject) {
     ++steps;
-    if (frames_.size() >= kMaxDepth)
+    if (frames_.size() > kMaxDepth)
         return fail(kNotJson);
     frames_.push_back({.isObject = isObject});
     return true;
@@ -148,6 +149,8 @@ bool Builder::add(Json value) {
         root = std::move(value);
         return true;
     }
+    if (frames_.size() > kMaxDepth)
+        return fail(kNotJson);
     Frame& frame = frames_.back();
     if (frame.items.size() + frame.members.size() >= Json::kMostEntries)
         return fail(kTooLarge);

@@ -98,6 +98,27 @@ TEST(Json, FourTimesTheEntriesCostAboutFourTimesTheWork) {
     }
 }
 
+TEST(Json, NothingLiesInsideMoreThanSixtyFourArraysOrObjects) {
+    const auto nested = [](int depth, std::string_view open, std::string_view inside,
+                           std::string_view close) {
+        std::string text;
+        for (int level = 0; level < depth; ++level)
+            text += open;
+        text += inside;
+        for (int level = 0; level < depth; ++level)
+            text += close;
+        return text;
+    };
+    const std::tuple<int, std::string_view, bool> cases[] = {
+        {64, "1", true},    {64, "[]", true},          {64, "{}", true}, {65, "1", false},
+        {64, "[1]", false}, {64, R"({"a":1})", false}, {65, "[]", false}};
+    for (const auto& [depth, inside, isRead] : cases)
+        for (const auto& [open, close] : {std::pair("[", "]"), std::pair(R"({"a":)", "}")}) {
+            const std::string text = nested(depth, open, inside, close);
+            EXPECT_EQ(!Json::parseOrNull(text).isNull(), isRead) << depth << open << inside;
+        }
+}
+
 TEST(Json, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
     EXPECT_EQ(Json::parse(R"({"a":1,"b":2,"a":{"c":3,"c":4}})").dump(), R"({"a":{"c":4},"b":2})");
     constexpr int kKeys = 50;
