@@ -96,6 +96,10 @@ std::optional<SocketSession::Incoming> SocketSession::unpack(std::string_view me
 }
 
 void SocketSession::take(const Incoming& incoming) {
+    // The connection may have ended since the message came: by an earlier message, or by the
+    // service while this one was read outside the turn.
+    if (wire_.isClosed())
+        return;
     const Packet& packet = incoming.packet;
     if (packet.type == Type::Connect && !admitted_) {
         admit();
