@@ -171,6 +171,21 @@ TEST_F(MatchPages, AFriendMatchIsLostDuringTheExitDialogAndTheRematchRefused) {
     EXPECT_EQ(gain(), -kFee);
 }
 
+TEST_F(MatchPages, AFriendsListThatDidNotArriveIsNoEmptyList) {
+    for (const char* path : {"/game/get-opponentList", "/game/get-userList"})
+        driver().server().setFault(path, server::Fault::Garbage);
+    play("tap Versus");
+    awaitText("Friendly match");
+    play("tap FriendlyMatch");
+    awaitText("Entry fee");
+    play("tap Join");
+    awaitText("Something went wrong");
+    EXPECT_FALSE(shows("No opponents yet"));
+    play("tap OK; wait 0.5; tap searchTab; tap SearchBox; type bob; enter");
+    awaitText("Something went wrong");
+    EXPECT_FALSE(shows("Nobody found"));
+}
+
 TEST_F(MatchPages, AnInvitationIsAcceptedOnlyByItsButton) {
     bob->challenge(Modules::userID);
     awaitText("Bob HAS CHALLENGED YOU FOR A MATCH WITH a price pool of 500 COINS. Accept Now and "

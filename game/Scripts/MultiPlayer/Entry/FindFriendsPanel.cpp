@@ -6,6 +6,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "game/GlobalScript/Api/APIManager.h"
+#include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/MultiPlayer/Entry/RecentMatchPanel.h"
@@ -27,12 +28,6 @@ struct SearchData {
     std::string _id, username;
 };
 RECORD(SearchData, _id, username)
-
-/// A failed request lists nobody.
-template <class Row>
-std::vector<Row> rowsOf(const std::string& reply) {
-    return Trevanto::openReply<std::vector<Row>>(reply).value_or(std::vector<Row>());
-}
 
 } // namespace
 
@@ -64,15 +59,18 @@ void FindFriendsPanel::ShowRecent() {
     norecordTxt->setActive(false);
     listSpinner->setActive(true);
     const Trevanto::OnReply onReply{this, &FindFriendsPanel::EventSuccess};
-    api().GetRecentMatch(onReply, onReply);
+    api().GetRecentMatch(onReply, {this, &FindFriendsPanel::EventFailed});
 }
 
+// A list that did not arrive is no empty list: it says nothing of who was met or found.
 void FindFriendsPanel::EventSuccess(const std::string& reply) {
-    const auto opponents = rowsOf<RecentMatchData>(reply);
+    const auto opponents = Trevanto::openReply<std::vector<RecentMatchData>>(reply);
+    if (!opponents)
+        return EventFailed(reply);
     listSpinner->setActive(false);
-    norecordTxt->setActive(opponents.empty());
+    norecordTxt->setActive(opponents->empty());
     clearRows(*recentParent);
-    for (const RecentMatchData& opponent : opponents) {
+    for (const RecentMatchData& opponent : *opponents) {
         auto& row = addRow<RecentMatchPanel>(recentMatchPanel, recentParent);
         row.SetData(opponent.username, opponent.gameStatus);
         row.oppoID = opponent._id;
@@ -87,21 +85,32 @@ void FindFriendsPanel::ShowSearch() {
 }
 
 void FindFriendsPanel::Search() {
-    const Trevanto::OnReply onReply{this, &FindFriendsPanel::SearchSuccess};
-    api().GetSearchList(SearchBox->text, onReply, onReply);
+    api().GetSearchList(SearchBox->text, {this, &FindFriendsPanel::SearchSuccess},
+                        {this, &FindFriendsPanel::SearchFailed});
 }
 
 void FindFriendsPanel::SearchSuccess(const std::string& reply) {
-    auto players = rowsOf<SearchData>(reply);
-    std::erase_if(players, [](const SearchData& player) { return player._id == Modules::userID; });
-    searchNote->object().parent()->setActive(players.empty());
+    auto players = Trevanto::openReply<std::vector<SearchData>>(reply);
+    if (!players)
+        return SearchFailed(reply);
+    std::erase_if(*players, [](const SearchData& player) { return player._id == Modules::userID; });
+    searchNote->object().parent()->setActive(players->empty());
     searchNote->setKey("Match/Nobody found");
     clearRows(*searchParent);
-    for (const SearchData& player : players) {
+    for (const SearchData& player : *players) {
         auto& row = addRow<::SearchPanel>(searchPanel, searchParent);
         row.SetData(player.username);
         row.oppoID = player._id;
     }
+}
+
+void FindFriendsPanel::EventFailed(const std::string& reply) {
+    listSpinner->setActive(false);
+    Trevanto::showFailure(reply);
+}
+
+void FindFriendsPanel::SearchFailed(const std::string& reply) {
+    Trevanto::showFailure(reply);
 }
 
 void FindFriendsPanel::PlayNow(std::string opponentId) {

@@ -28,5 +28,7 @@ public:
 private:
     void showTab(bool isRecent);
     void EventSuccess(const std::string& reply);
+    void EventFailed(const std::string& reply);
     void SearchSuccess(const std::string& reply);
+    void SearchFailed(const std::string& reply);
 };
