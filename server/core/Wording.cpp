@@ -1,5 +1,7 @@
 #include "server/core/Wording.h"
 
+#include "server/core/Services.h"
+
 namespace server {
 
 Wording::Wording(Catalogue& catalogue, const std::string& language) {
@@ -20,6 +22,12 @@ Wording wordingFor(Catalogue& catalogue, Accounts& accounts, const AccountId& ac
         return {};
     const Json row = accounts.read(account);
     return row.is_null() ? Wording() : Wording(catalogue, textOf(row, "language"));
+}
+
+Wording wordingFor(Services& services, const AccountId& account) {
+    Wording words;
+    services.transact([&] { words = wordingFor(services.catalogue, services.accounts, account); });
+    return words;
 }
 
 } // namespace server

@@ -5,6 +5,8 @@
 
 namespace server {
 
+struct Services;
+
 /// The server's own texts in the language that the player's game last reported. The catalogues are
 /// written in English; "phrases.json" holds the other languages under the names that the game
 /// reports ("Japanese"), each a map from the English text to its own.
@@ -28,5 +30,7 @@ private:
 
 /// The wording for that account; English for an empty one or one whose game never said.
 Wording wordingFor(Catalogue& catalogue, Accounts& accounts, const AccountId& account);
+/// The same, for a caller outside a transaction, which it opens for the reading.
+Wording wordingFor(Services& services, const AccountId& account);
 
 } // namespace server

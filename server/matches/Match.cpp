@@ -1,6 +1,9 @@
 #include "server/matches/Match.h"
 
+#include "server/core/Wording.h"
 #include "server/sockets/SocketService.h"
+
+#include <fmt/format.h>
 
 namespace server {
 namespace {
@@ -59,16 +62,20 @@ void Match::leave(Seat& seat) {
         return finish();
     if (stage_ < Stage::Loading)
         seat.peer = nullptr;
-    callOff(seat.name + " has left.");
+    callOff("{} has left.", seat.name);
 }
 
-void Match::callOff(const std::string& reason) {
+void Match::callOff(const std::string& reason, const std::string& who) {
     const bool hasLoaded = stage_ >= Stage::Loading;
     refund();
     if (hasLoaded)
-        tellTable("gameAborted", "The match was called off");
-    else
-        tell("challengeStatus", {{"roomCode", table_.code}, {"message", reason}});
+        return tellTable("gameAborted", "The match was called off");
+    for (const Seat& seat : table_.seats)
+        if (seat.peer) {
+            const Wording words = wordingFor(services_, seat.account);
+            const std::string message = fmt::format(fmt::runtime(words(reason)), who);
+            seat.peer->emit("challengeStatus", {{"roomCode", table_.code}, {"message", message}});
+        }
 }
 
 void Match::tick() {

@@ -23,8 +23,9 @@ public:
     void markReady(Seat& seat);
     void report(Seat& seat, std::int64_t points, const SocketEvent& request);
     void leave(Seat& seat);
-    /// Ends it with refunds. `reason` is for players who are still on the matchmaking screen.
-    void callOff(const std::string& reason);
+    /// Ends it with refunds. `reason` is for players who are still on the matchmaking screen, each
+    /// in their own language; `who` fills its blank.
+    void callOff(const std::string& reason, const std::string& who = {});
     /// Moves on as far as the clock has come.
     void tick();
 

@@ -1,5 +1,7 @@
 #include "server/matches/MatchService.h"
 
+#include "server/core/Refusal.h"
+#include "server/core/Wording.h"
 #include "server/http/Router.h"
 
 #include <fmt/format.h>
@@ -50,7 +52,8 @@ void MatchService::onConnect(Peer& peer, const std::string& authorization) {
     accounts_[&peer] = account;
 }
 
-void MatchService::onEvent(Peer& peer, const SocketEvent& event) {
+/// A refusal reaches the player in the player's language.
+void MatchService::onEvent(Peer& peer, const SocketEvent& event) try {
     static const std::map<std::string, void (MatchService::*)(const Request&)> kHandlers = {
         {"authenticate", &MatchService::authenticate},
         {"joinPublic", &MatchService::joinPublic},
@@ -61,6 +64,10 @@ void MatchService::onEvent(Peer& peer, const SocketEvent& event) {
         {"leaveRoom", &MatchService::leaveRoom}};
     require(kHandlers.contains(event.name), "Unknown message.");
     (this->*kHandlers.at(event.name))({event, peer, accounts_.at(&peer)});
+} catch (const Refusal& refusal) {
+    const auto asker = accounts_.find(&peer);
+    throw Refusal(
+        wordingFor(services_, asker == accounts_.end() ? "" : asker->second)(refusal.what()));
 }
 
 void MatchService::onDisconnect(Peer& peer) {

@@ -183,6 +183,25 @@ TEST_F(MatchTest, AChallengeIsForTheInvitedPlayerAlone) {
     EXPECT_EQ(gains(), Gains(-kFee, -kFee));
 }
 
+TEST_F(MatchTest, EachPlayerIsToldInTheirOwnLanguage) {
+    post("/user/user-track", {{"language", "German"}}); // Ada's, who signed in last.
+    EXPECT_EQ(ada->challenge(ada->id)["message"].asText(),
+              "Diesen Spieler kannst du nicht herausfordern.");
+
+    ada->challenge(bob->id);
+    const Json code = bob->take("challengeInvitation")["roomCode"];
+    bob->client.emit("rejectInvitation", {Json::object({{"roomCode", code}, {"opp_id", ada->id}})});
+    EXPECT_EQ(ada->take("challengeStatus")["message"].asText(),
+              "Deine Herausforderung wurde abgelehnt.");
+
+    ada->join();
+    bob->join();
+    const std::string bobsName = ada->take("playerJoinedRoom")["name"].asText();
+    bob->leave();
+    EXPECT_EQ(ada->take("challengeStatus")["message"].asText(), bobsName + " ist gegangen.");
+    EXPECT_EQ(bob->challenge(bob->id)["message"].asText(), "This player cannot be challenged.");
+}
+
 TEST_F(MatchTest, AChallengeReachesAPlayerWithoutASocketByPush) {
     signIn("eve@example.org");
     ada->challenge(userId);
