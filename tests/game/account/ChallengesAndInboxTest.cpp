@@ -72,6 +72,16 @@ TEST_F(Challenges, AReplyFromBeforeATabSwitchIsDropped) {
     EXPECT_TRUE(shows("Daily Jog"));
 }
 
+TEST_F(Challenges, AListThatDidNotArriveIsNoEmptyList) {
+    driver().server().setFault("/achievement/fetch-achievements", Fault::Garbage);
+    play("signin; tap Challenges; wait 1");
+    EXPECT_TRUE(shows("Something went wrong"));
+    EXPECT_FALSE(shows("No challenges right now"));
+    driver().server().setFault("/achievement/fetch-achievements", Fault::None);
+    play("tap OK; wait 0.5; tap Missions; tap Achievements; wait 1");
+    EXPECT_EQ(rowCount(), 10);
+}
+
 TEST_F(Inbox, ReadingLowersTheBellOnceAMessage) {
     play("signin");
     EXPECT_EQ(bell(), "3");

@@ -126,10 +126,11 @@ void Challenges_Screen::OnChallengesDataSuccess(const std::string& reply) {
     engine::rebuildLayout(*Content);
 }
 
-void Challenges_Screen::OnChallengesDataFailed(const std::string&) {
+// A page that did not arrive says nothing of whether there are challenges.
+void Challenges_Screen::OnChallengesDataFailed(const std::string& reply) {
     Log::info("<size=16><color=yellow> Achievement Data Failed to Load </color></size>");
     LoadingCanvas->setEnabled(false);
-    DataNotFoundText->setActive(page == 1);
+    showFailure(reply);
 }
 
 void Challenges_Screen::addRow(const Challenge& challenge) {
