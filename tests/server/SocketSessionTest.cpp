@@ -13,13 +13,13 @@ using testing::ElementsAre;
 /// when the same player connects again elsewhere.
 class Listener final : public SocketService {
 public:
-    void onConnect(Peer&, const std::string&) override { heard.push_back("connect"); }
+    void onConnect(Peer&, const std::string&) override { heard.emplace_back("connect"); }
     void onEvent(Peer& peer, const SocketEvent& event) override {
         heard.push_back(event.name);
         if (event.name == "dismiss")
             peer.dismiss();
     }
-    void onDisconnect(Peer&) override { heard.push_back("disconnect"); }
+    void onDisconnect(Peer&) override { heard.emplace_back("disconnect"); }
 
     std::vector<std::string> heard;
 };

@@ -19,7 +19,7 @@ void forget(const std::string& record) {
 
 /// A record stored before records had ids gets one now, and keeps it however often it is sent.
 GameComplete withId(std::string& text) {
-    GameComplete record = engine::fromJsonText<GameComplete>(text);
+    auto record = engine::fromJsonText<GameComplete>(text);
     if (record.recordId.empty()) {
         record.recordId = newRecordId();
         text = engine::toJsonText(record);

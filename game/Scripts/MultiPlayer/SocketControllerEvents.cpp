@@ -32,7 +32,7 @@ void onGameCompleted(const GameCompleteResponse& response) {
 /// being joined.
 void onGameAborted(const GameStartResponse& response) {
     const int room = response.data.room.room;
-    if (MultiplayerGameManager* manager = livePage<MultiplayerGameManager>())
+    if (auto* manager = livePage<MultiplayerGameManager>())
         manager->OnGameAborted(response);
     else if (Modules::isMultiPlayer)
         MultiplayerGameManager::abortedRoom = room != 0 ? room : SocketController::room().roomCode;

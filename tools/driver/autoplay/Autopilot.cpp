@@ -58,7 +58,8 @@ void Autopilot::steer() {
         return;
     // Turns are counted in time, not frames, so that slow frames do not make a slow player.
     const int lag = framesInLastFrame();
-    if ((wait_ -= lag) > 0)
+    wait_ -= lag;
+    if (wait_ > 0)
         return;
     if (Run::isInTutorial()) {
         wait_ = kFramesPerLesson;
