@@ -34,9 +34,12 @@ Json writeDate(DateTime time) {
     return toIsoText(time);
 }
 
+// A flag decides, so a number that is neither 0 nor 1 is unreadable rather than true.
 bool readFlag(const Json& json, std::string_view field) {
     const std::string word = toLower(trim(json.asText()));
-    require(word == "true" || word == "false" || isNumeric(json), field, "a flag");
+    const bool isBit =
+        isNumeric(json) && (isBlank(json) || json.asDouble() == 0 || json.asDouble() == 1);
+    require(word == "true" || word == "false" || isBit, field, "a flag");
     return json.asBool();
 }
 

@@ -13,8 +13,9 @@
 /// text-keyed map of these. A field whose name ends in "_" travels without it (`default_`).
 ///
 /// Reading is lenient: unknown members are ignored, a missing or null one keeps the field's
-/// default, and numbers, flags and their texts convert to each other. A value that cannot be its
-/// field's type throws an Error that names the field and never quotes the value.
+/// default, and numbers, flags and their texts convert to each other; a flag's number is 0 or 1. A
+/// value that cannot be its field's type throws an Error that names the field and never quotes the
+/// value.
 namespace engine {
 namespace detail {
 

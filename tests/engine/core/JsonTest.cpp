@@ -52,6 +52,7 @@ TEST(Json, UnreadableInputThrowsWithoutBeingQuoted) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     for (const std::string text :
          {"", R"({"secret)", R"("secret")", R"({"coins":"secret"})", R"({"coins":"nan"})",
+          R"({"default":-7})", R"({"default":1e300})", R"({"default":"2"})",
           R"({"prizes":"secret"})", R"({"rank":"secret"})", R"({"at":"secret"})",
           R"({"best":{"count":3000000000}})", R"({"best":{"name":["secret"]}})", deep.c_str()})
         EXPECT_THAT([&] { fromJsonText<Sample>(text); },
