@@ -3,6 +3,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/Speaker.h"
 #include "engine/scene/Time.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -82,8 +83,8 @@ struct SpeakerTest : AudioSourceTest {
 };
 
 TEST_F(AudioSourceTest, WithoutADeviceNothingIsPrinted) {
-    setenv("ALSOFT_DRIVERS", "alsa", true);
-    setenv("ALSA_CONFIG_PATH", "/dev/null", true);
+    const ScopedVariable drivers("ALSOFT_DRIVERS", "alsa");
+    const ScopedVariable configuration("ALSA_CONFIG_PATH", "/dev/null");
     testing::internal::CaptureStderr();
     Speaker::openDefault().reset();
     fmt::print(stderr, "the console is back");

@@ -2,6 +2,7 @@
 
 #include "engine/net/HttpTransfer.h"
 #include "engine/net/Url.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/SocketPeer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UntrustedPeer.h"
@@ -25,8 +26,8 @@ std::string redirectTo(const std::string& url) {
 } // namespace
 
 TEST(HttpClient, SendsMethodHeadersAndFormAsWrittenAndPastAnyProxy) {
-    setenv("http_proxy", "http://127.0.0.1:1", true);
-    setenv("no_proxy", "example.org", true);
+    const ScopedVariable proxy("http_proxy", "http://127.0.0.1:1");
+    const ScopedVariable exceptions("no_proxy", "example.org");
     const SocketPeer peer(always(SocketPeer::reply(200, "fine")));
     HttpRequest request{peer.url("/form"), "Put", {{"zebra", "1"}, {"Apple", "2"}}};
     request.setUrlEncodedForm({{"name", "A&B é"}, {"score", "7"}});

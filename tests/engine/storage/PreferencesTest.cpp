@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -133,9 +134,9 @@ TEST_F(PreferencesTest, TheWorldCommitsOnLosingFocusAndOnEnding) {
 }
 
 TEST(UserFolders, FollowXdg) {
-    setenv("HOME", "/home/ada", true);
-    setenv("XDG_DATA_HOME", "/data", true);
-    setenv("XDG_CACHE_HOME", "relative", true);
+    const ScopedVariable home("HOME", "/home/ada");
+    const ScopedVariable data("XDG_DATA_HOME", "/data");
+    const ScopedVariable cache("XDG_CACHE_HOME", "relative");
     EXPECT_EQ(UserFolders::standard("game").data, "/data/game");
     EXPECT_EQ(UserFolders::standard("game").cache, "/home/ada/.cache/game");
 }
