@@ -5,6 +5,7 @@
 #include "game/Scripts/MainGame/Hud/ButtonItemBuy.h"
 #include "game/Scripts/MainGame/Setup/CreatePoolTerrains.h"
 #include "tests/game/run/RunFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -169,14 +170,13 @@ TEST_F(TrackTest, AFallOverboardStepsTheResumePointBack) {
 }
 
 TEST_F(TrackTest, TheSameSeedGivesTheSameRun) {
-    const auto endOf = [&](int seed) {
-        const engine::Path answers = folder / "answers";
-        std::system(
-            fmt::format("printf 'autoplay 60\\nstate' | '{}/../bin/trevanto-drive' --run City "
-                        "--seed {} >'{}'",
-                        engine::installedDataFolder().string(), seed, answers.string())
-                .c_str());
-        return engine::readFile(answers);
+    const auto endOf = [](int seed) {
+        ChildProcess game({ChildProcess::built("trevanto-drive"), "--run", "City", "--seed",
+                           std::to_string(seed)});
+        game.writeLine("autoplay 60");
+        const std::string played = game.readLine();
+        game.writeLine("state");
+        return played + game.readLine();
     };
     const std::string first = endOf(5);
     EXPECT_EQ(endOf(5), first);
