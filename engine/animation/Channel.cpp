@@ -55,9 +55,9 @@ void Channel::gather(const Track& track, float fraction) {
 
 void Channel::apply(float weight) {
     if (target_ && rest_ && (sum_ || isAwayFromRest_)) {
-        if (!fadeStart_)
-            fadeStart_ = read();
-        write(blended(sum_ ? combined(*rest_, *sum_) : *rest_, weight));
+        const Vec4 start = fadeStart_ ? *fadeStart_ : read();
+        fadeStart_ = start;
+        write(blended(start, sum_ ? combined(*rest_, *sum_) : *rest_, weight));
         isAwayFromRest_ = sum_ || weight < 1;
     }
     sum_.reset();
@@ -84,12 +84,12 @@ Vec4 Channel::combined(Vec4 rest, Vec4 sum) const {
     return property_ == Property::Scale ? rest * sum : rest + sum;
 }
 
-Vec4 Channel::blended(Vec4 goal, float weight) const {
+Vec4 Channel::blended(Vec4 start, Vec4 goal, float weight) const {
     if (weight >= 1 || property_ == Property::Active)
         return goal;
     if (property_ == Property::Rotation)
-        return pack(glm::slerp(unpack(*fadeStart_), unpack(goal), weight));
-    return glm::mix(*fadeStart_, goal, weight);
+        return pack(glm::slerp(unpack(start), unpack(goal), weight));
+    return glm::mix(start, goal, weight);
 }
 
 Vec4 Channel::read() const {

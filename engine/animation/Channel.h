@@ -33,7 +33,7 @@ private:
     Vec4 neutral(Vec4 rest) const;
     /// The sum of the tracks laid over the rest value.
     Vec4 combined(Vec4 rest, Vec4 sum) const;
-    Vec4 blended(Vec4 goal, float weight) const;
+    Vec4 blended(Vec4 start, Vec4 goal, float weight) const;
     Vec4 read() const;
     void write(Vec4 value) const;
 

@@ -37,7 +37,7 @@ std::string SocketPeer::url(std::string_view path) const {
 }
 
 std::vector<std::string> SocketPeer::requests() const {
-    const std::lock_guard lock(mutex_);
+    const std::scoped_lock lock(mutex_);
     return requests_;
 }
 
@@ -47,7 +47,7 @@ void SocketPeer::serve(int connection) {
         if (!receiveMore(connection, request))
             return;
     {
-        const std::lock_guard lock(mutex_);
+        const std::scoped_lock lock(mutex_);
         requests_.push_back(request);
     }
     const std::string bytes = answer_(request);

@@ -99,9 +99,11 @@ void spashScreen::signInOrAsk() {
 }
 
 Routine spashScreen::waitForPushToken() {
-    for (float waited = 0; !Modules::isFCMTokenGet && waited <= kPushTokenTimeout;
-         waited += Time::delta())
+    float waited = 0;
+    while (!Modules::isFCMTokenGet && waited <= kPushTokenTimeout) {
         co_await nextFrame();
+        waited += Time::delta();
+    }
     if (!Modules::isFCMTokenGet)
         Log::warning("Timeout waiting for FCM Token.");
     else if (NotificationManager::GetFCMToken().empty())

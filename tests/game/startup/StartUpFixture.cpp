@@ -16,7 +16,7 @@ void StartUpFixture::SetUp() {
 }
 
 void StartUpFixture::TearDown() {
-    const std::lock_guard lock(logMutex_);
+    const std::scoped_lock lock(logMutex_);
     for (const std::string& secret :
          {GameData::Token(), NotificationManager::GetFCMToken(), std::string("@example")})
         EXPECT_TRUE(secret.empty() || log_.find(secret) == log_.npos) << log_;

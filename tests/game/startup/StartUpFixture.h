@@ -26,7 +26,7 @@ private:
     std::mutex logMutex_;
     std::string log_;
     engine::Log::Listener listener_{[this](const engine::LogEntry& entry) {
-        const std::lock_guard lock(logMutex_);
+        const std::scoped_lock lock(logMutex_);
         log_ += entry.message;
     }};
 };

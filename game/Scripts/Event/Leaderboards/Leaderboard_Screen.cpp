@@ -18,14 +18,14 @@
 
 using Trevanto::LeaderbaordType;
 
+namespace {
+
 struct LeaderBoardData {
     LeaderBoardListData userData;
     bool userFound = false;
     std::vector<LeaderBoardListData> leaderboardData;
 };
 RECORD(LeaderBoardData, userData, userFound, leaderboardData)
-
-namespace {
 
 constexpr float kRowSeconds = 0.3f;
 constexpr float kStickySeconds = 0.4f;

@@ -31,7 +31,8 @@ bool ZSetTransparency::GetTransparacy() const {
 void ZSetTransparency::onStep() {
     if (!toFadeTo)
         return;
-    SetT(moveTowards(currentTransparency, *toFadeTo, tempDist / fadeDuration * Time::kStep));
-    if (currentTransparency == *toFadeTo)
+    const float goal = *toFadeTo;
+    SetT(moveTowards(currentTransparency, goal, tempDist / fadeDuration * Time::kStep));
+    if (currentTransparency == goal)
         toFadeTo.reset();
 }
