@@ -8,7 +8,7 @@ namespace {
 constexpr int kX = 0;
 constexpr int kY = 1;
 constexpr float kHalfTurn = std::numbers::pi_v<float>;
-constexpr auto kSetScale = static_cast<void (Object::*)(Vec3)>(&Object::setLocalScale);
+constexpr void (Object::*kSetScale)(Vec3) = &Object::setLocalScale;
 
 /// Swings about the start, by up to `reach`. The axes swing at unrelated rates, which looks random.
 auto swinging(float swings) {

@@ -44,7 +44,7 @@ void parse(T& field, std::string_view text, const Binder& binder) {
             field.push_back(std::move(value));
         }
     } else if constexpr (kIs<T, Ref>) {
-        using Target = typename TargetOf<T>::Type;
+        using Target = TargetOf<T>::Type;
         field = text == "none" ? T() : Binder::part<Target>(binder.findObject(text));
     } else if constexpr (kIs<T, std::shared_ptr>) {
         field = text == "none" ? T() : binder.library.load<typename T::element_type>(text);

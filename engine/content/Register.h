@@ -57,7 +57,7 @@ HandlerInfo describeHandler(std::string_view name, Result (Class::*)(Parameter))
     using Value = std::remove_cvref_t<Parameter>;
     if constexpr (fields::kIs<Value, Ref>) {
         return {name, HandlerInfo::Takes::Object, [](Entity& target, const Argument& argument) {
-                    using Target = typename fields::TargetOf<Value>::Type;
+                    using Target = fields::TargetOf<Value>::Type;
                     (static_cast<Class&>(target).*method)(Binder::part<Target>(*argument.object));
                 }};
     } else {

@@ -9,9 +9,12 @@ using Trevanto::Analytics::MixPanelEventManager;
 
 /// A scene that was started without the shell has no manager, and sends nothing.
 void track(std::string_view name, platform::Properties properties = {}) {
-    if (MixPanelEventManager::Instance)
-        MixPanelEventManager::Instance->TrackEvent(
-            name, properties.empty() ? std::nullopt : std::optional(std::move(properties)));
+    if (!MixPanelEventManager::Instance)
+        return;
+    std::optional<platform::Properties> sent;
+    if (!properties.empty())
+        sent = std::move(properties);
+    MixPanelEventManager::Instance->TrackEvent(name, sent);
 }
 
 } // namespace
