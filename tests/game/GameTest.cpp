@@ -6,6 +6,7 @@
 #include "game/GlobalScript/Api/APIManager.h"
 #include "game/GlobalScript/Api/Reply.h"
 #include "server/Server.h"
+#include "tests/support/Program.h"
 
 #include <cstdlib>
 
@@ -49,10 +50,8 @@ Json GameTest::playAfterRestart(std::string_view commands) {
     driver_.reset();
     writeFile(folder / "commands", replaceAll(commands, ";", "\n"));
     const Path program = installedDataFolder().parent_path() / "bin/trevanto-drive";
-    const int status = std::system(
-        fmt::format("'{}' --data-dir '{}' <'{}' >'{}'", program.string(), options.dataDir.string(),
-                    (folder / "commands").string(), (folder / "answers").string())
-            .c_str());
+    const int status = runProgram({program, "--data-dir", options.dataDir},
+                                  {.input = folder / "commands", .output = folder / "answers"});
     const std::string answers = readFile(folder / "answers");
     if (status != 0)
         throw Error("the restarted game failed:\n{}", answers);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "tests/support/Program.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,10 @@ TEST(Cipher, MatchesTheOpensslCommand) {
     const Cipher cipher(kKey, kVector);
     for (const std::string plain : {"", "sixteen bytes...", R"({"name":"Zoë 日本"}, and more)"}) {
         writeFile(folder / "plain", plain);
-        const std::string command =
-            fmt::format("cd '{}' && openssl enc -aes-256-cbc -a -A -K {} -iv {} <plain >secret",
-                        folder.path().string(), toHex(kKey), toHex(kVector));
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        ASSERT_EQ(runProgram({"openssl", "enc", "-aes-256-cbc", "-a", "-A", "-K", toHex(kKey),
+                              "-iv", toHex(kVector)},
+                             {.input = folder / "plain", .output = folder / "secret"}),
+                  0);
         EXPECT_EQ(toBase64(cipher.encrypt(plain)), readFile(folder / "secret"));
         EXPECT_EQ(cipher.decrypt(fromBase64(readFile(folder / "secret"))), plain);
     }

@@ -2,6 +2,7 @@
 #include "engine/scene/Network.h"
 #include "engine/scene/Sockets.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Program.h"
 #include "tests/support/SocketProbe.h"
 #include "tests/support/TestWorld.h"
 
@@ -92,11 +93,11 @@ TEST_F(SocketIoPeer, SkipsMalformedPacketsAndDropsOversizedOrSilentServers) {
 TEST_F(SocketIoPeer, SpeaksTlsOnlyWithAServerThatItTrusts) {
     TempFolder folder;
     const std::string pem = folder / "server.pem";
-    const std::string command = fmt::format(
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=peer "
-        "-addext subjectAltName=IP:127.0.0.1 -keyout '{0}' -out '{0}' 2>/dev/null",
-        pem);
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(runProgram({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                          "ec_paramgen_curve:P-256", "-nodes", "-subj", "/CN=peer", "-addext",
+                          "subjectAltName=IP:127.0.0.1", "-keyout", pem, "-out", pem},
+                         {.errors = "/dev/null"}),
+              0);
     startServer(pem);
 
     SocketProbe trusting(address("https"), "secret", {}, {.authorities = pem});

@@ -1,11 +1,13 @@
 #include "engine/render/Window.h"
 
+#include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Inspection.h"
 #include "platform/desktop/WindowEvents.h"
 #include "tests/game/run/RunFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Program.h"
 #include "tests/support/TestWorld.h"
 
 #include <chrono>
@@ -41,7 +43,8 @@ struct WindowTest : OpenWindow, RunFixture {
     /// on until the `events` that the commands make have come.
     void act(const std::string& commands, int events) {
         const std::string line = "xdotool search --name Trevanto windowfocus --sync " + commands;
-        ASSERT_EQ(std::system(line.c_str()), 0) << line;
+        const std::vector<std::string_view> words = engine::split(line, ' ');
+        ASSERT_EQ(runProgram({words.begin(), words.end()}), 0) << line;
         // Only a lost event takes this long, however busy the machine.
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         for (int read = 0, arrived = 0; read < kReads || arrived < events; ++read) {
