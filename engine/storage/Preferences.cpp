@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kSignature = "preferences 1";
 
 template <class Table, class Value>
-typename Table::mapped_type lookUp(const Table& table, std::string_view key, Value fallback) {
+Table::mapped_type lookUp(const Table& table, std::string_view key, Value fallback) {
     const auto found = table.find(key);
     return found == table.end() ? typename Table::mapped_type(fallback) : found->second;
 }

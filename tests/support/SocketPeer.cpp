@@ -18,7 +18,8 @@ bool isWhole(const std::string& request) {
     constexpr std::string_view kLength = "Content-Length: ";
     const size_t headEnd = request.find(kBlankLine);
     const size_t length = request.find(kLength);
-    const size_t bodySize = length < headEnd ? std::atoi(&request[length + kLength.size()]) : 0;
+    const size_t bodySize =
+        length < headEnd ? std::strtoul(&request[length + kLength.size()], nullptr, 10) : 0;
     return headEnd != std::string::npos && request.size() >= headEnd + kBlankLine.size() + bodySize;
 }
 

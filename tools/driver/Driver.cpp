@@ -10,8 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / Time::kFramesPerSecond;
-
 Options seeded(Options options) {
     options.seed = options.seed.value_or(1);
     return options;
@@ -20,7 +18,7 @@ Options seeded(Options options) {
 } // namespace
 
 Driver::Driver(const Options& options)
-    : isInRealTime_(!options.server.empty()), frameSeconds_(kFrame),
+    : isInRealTime_(!options.server.empty()),
       application_(seeded(options),
                    isInRealTime_ ? static_cast<const Clock&>(systemClock_) : virtualClock_),
       pilot_(std::make_unique<Autopilot>()) {

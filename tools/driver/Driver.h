@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/FramePacer.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Time.h"
 
 #include <functional>
 #include <memory>
@@ -39,7 +40,7 @@ public:
 
 private:
     bool isInRealTime_;
-    double frameSeconds_;
+    double frameSeconds_ = 1.0 / engine::Time::kFramesPerSecond;
     engine::VirtualClock virtualClock_;
     engine::SystemClock systemClock_;
     FramePacer pacer_;

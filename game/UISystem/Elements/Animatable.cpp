@@ -42,7 +42,8 @@ Routine Animatable::Animate() {
     OnAnimationStarted();
     FireDueEvents(elapsed);
     co_await waitRealSeconds(delay);
-    for (FireDueEvents(elapsed); elapsed <= duration; FireDueEvents(elapsed)) {
+    FireDueEvents(elapsed);
+    while (elapsed <= duration) {
         OnAnimationRunning(curve.evaluate(duration > 0 ? elapsed / duration : 1));
         elapsed += Time::delta();
         if (cycleType == AnimationCycleType::Continuous && elapsed > duration) {
@@ -51,6 +52,7 @@ Routine Animatable::Animate() {
             co_await waitRealSeconds(cycleDelay);
         }
         co_await nextFrame();
+        FireDueEvents(elapsed);
     }
     OnAnimationEnded();
 }

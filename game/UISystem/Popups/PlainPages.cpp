@@ -4,11 +4,15 @@
 #include "game/UISystem/Popup.h"
 #include "game/UISystem/Screen.h"
 
+namespace {
+
 class Gamplay_Screen : public UISystem::Screen {};
 class LoadingDataScreen : public UISystem::Screen {};
 class ComingSoonPopUp : public UISystem::Popup {};
 class QuitePopUp : public UISystem::Popup {};
 class NoInternetPopUp2 : public Component {};
+
+} // namespace
 
 COMPONENT(Gamplay_Screen, UISystem::Screen) {}
 COMPONENT(LoadingDataScreen, UISystem::Screen) {}

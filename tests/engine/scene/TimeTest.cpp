@@ -10,6 +10,8 @@
 
 using namespace engine;
 
+namespace {
+
 /// Writes down the calls of a frame in the order in which they come.
 class FrameDiary : public engine::Component {
 public:
@@ -23,6 +25,8 @@ private:
     void onLateFrame() override { note("late"); }
     void onFocus(bool /*hasFocus*/) override { note("focus"); }
 };
+
+} // namespace
 
 COMPONENT(FrameDiary, engine::Component) {}
 

@@ -14,11 +14,15 @@
 #include "game/UISystem/AudioManager.h"
 #include "game/UISystem/Utilities/Rows.h"
 
+namespace {
+
 struct GameHistoryDataList {
     std::string _id, environment;
     double speed = 0; ///< The run's score.
 };
 RECORD(GameHistoryDataList, _id, environment, speed)
+
+} // namespace
 
 COMPONENT(GameHistory, UISystem::Screen) {
     REQUIRED(Event, EventData_panel, GeneralData_panel, GeneralData_prefab, GeneralData_Container,

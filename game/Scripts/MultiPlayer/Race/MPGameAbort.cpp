@@ -2,6 +2,8 @@
 #include "game/Scripts/Generals/Match.h"
 #include "game/UISystem/Popup.h"
 
+namespace {
+
 /// Tells that the match has ended without a result, and leads back to the shell.
 class MPGameAbort final : public UISystem::Popup {
 public:
@@ -13,6 +15,8 @@ public:
         world().loadScene(kShellScene);
     }
 };
+
+} // namespace
 
 COMPONENT(MPGameAbort, UISystem::Popup) {
     HANDLERS(ClosePopup, LoadHomescreen);

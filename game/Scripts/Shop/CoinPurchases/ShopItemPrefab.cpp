@@ -2,6 +2,8 @@
 #include "engine/ui/Text.h"
 #include "game/Scripts/Shop/CoinPurchases/IAPCoinsPurchase.h"
 
+namespace {
+
 /// Buys keys or shields. It sends what its labels read, so they hold plain numbers.
 class ShopItemPrefab final : public Component {
 public:
@@ -12,6 +14,8 @@ public:
         IAPCoinsPurchase::Instance->SetItemData(type, Quantity_txt->text, Price_txt->text);
     }
 };
+
+} // namespace
 
 COMPONENT(ShopItemPrefab, Component) {
     REQUIRED(Price_txt, Quantity_txt);

@@ -2,6 +2,8 @@
 #include "engine/ui/Text.h"
 #include "game/Scripts/Shop/CoinPurchases/IAPCoinsPurchase.h"
 
+namespace {
+
 /// Buys keys and shields together. It sends what its labels read, so they hold plain numbers.
 class Shop_Item_Double_Prefeb final : public Component {
 public:
@@ -12,6 +14,8 @@ public:
                                                   Quantity_txt2_shield->text, Price_txt->text);
     }
 };
+
+} // namespace
 
 COMPONENT(Shop_Item_Double_Prefeb, Component) {
     REQUIRED(Price_txt, Quantity_txt1_keys, Quantity_txt2_shield);

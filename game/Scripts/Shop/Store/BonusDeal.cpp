@@ -2,6 +2,8 @@
 #include "game/Scripts/Shop/Store/ShopTile.h"
 #include "game/UISystem/AudioManager.h"
 
+namespace {
+
 /// Several rewards for one ad.
 class BonusDeal final : public ShopTile {
 public:
@@ -11,6 +13,8 @@ public:
         claimAfterAd(kAdSlot, shownBy(slots));
     }
 };
+
+} // namespace
 
 COMPONENT(BonusDeal, ShopTile) {
     HANDLERS(OnClaimBtnClicked);

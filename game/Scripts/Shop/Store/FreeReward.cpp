@@ -3,6 +3,8 @@
 #include "game/Scripts/Shop/Store/shopScreen.h"
 #include "game/UISystem/AudioManager.h"
 
+namespace {
+
 /// One reward for nothing, now and then.
 class FreeReward final : public ShopTile {
 public:
@@ -11,6 +13,8 @@ public:
         shopScreen::Instance->ShowRewardPanel(data._id, shownBy(slots));
     }
 };
+
+} // namespace
 
 COMPONENT(FreeReward, ShopTile) {
     HANDLERS(OnClaimBtnClicked);

@@ -6,6 +6,8 @@
 #include "game/Scripts/Shop/Store/shopScreen.h"
 #include "game/UISystem/AudioManager.h"
 
+namespace {
+
 /// One or two rewards for coins, as often as the player likes: each press is a purchase.
 class ItemTile final : public ShopTile {
 public:
@@ -25,6 +27,8 @@ private:
         coinAmountTxt->setText(Modules::FormatString(data.cost));
     }
 };
+
+} // namespace
 
 COMPONENT(ItemTile, ShopTile) {
     REQUIRED(coinAmountTxt);

@@ -6,6 +6,8 @@
 #include "game/Scripts/Shop/Store/ShopTile.h"
 #include "game/UISystem/AudioManager.h"
 
+namespace {
+
 /// One large reward for one ad, in one of two layouts that take turns.
 class SpecialOffer final : public ShopTile {
 public:
@@ -44,6 +46,8 @@ private:
         tab.find("infoTxt")->get<Text>()->setKey("Shop_Screen/offer " + type);
     }
 };
+
+} // namespace
 
 COMPONENT(SpecialOffer, ShopTile) {
     REQUIRED(tab1, tab2, blasterSprite);

@@ -8,11 +8,15 @@
 
 using Trevanto::api;
 
+namespace {
+
 struct EnvironmentData {
     std::string environment;
     bool adsWatched = false;
 };
 RECORD(EnvironmentData, environment, adsWatched)
+
+} // namespace
 
 namespace {
 

@@ -11,10 +11,14 @@
 #include "game/Scripts/View/Loading/AssetBundleManager.h"
 #include "game/Scripts/View/Loading/LoadController.h"
 
+namespace {
+
 struct AssetbundleLinkData {
     std::string version, assetBundleUrl, environment;
 };
 RECORD(AssetbundleLinkData, version, assetBundleUrl, environment)
+
+} // namespace
 
 void HomeScreen::play(Environment environment) {
     PlayButtonSound();
