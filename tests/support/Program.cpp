@@ -9,9 +9,9 @@ namespace {
 
 /// Sends one of the program's streams to a file, if one is named.
 void redirect(posix_spawn_file_actions_t& actions, int stream, const std::string& path, int flags) {
-    constexpr mode_t kReadAndWrite = 0644;
+    constexpr mode_t kNewFileMode = 0644;
     if (!path.empty())
-        posix_spawn_file_actions_addopen(&actions, stream, path.c_str(), flags, kReadAndWrite);
+        posix_spawn_file_actions_addopen(&actions, stream, path.c_str(), flags, kNewFileMode);
 }
 
 } // namespace

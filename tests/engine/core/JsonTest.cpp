@@ -46,6 +46,10 @@ TEST(Json, ReadingARecordIsLenient) {
     EXPECT_THAT(sample, FieldsAre(1200, 0, true, Rank::high, DateTime(),
                                   ElementsAre(FieldsAre("12", 3), FieldsAre("", 7)),
                                   Eq(std::nullopt), IsEmpty()));
+    const std::pair<const char*, bool> flags[] = {
+        {R"({"default":1})", true}, {R"({"default":"0"})", false}, {R"({"default":" "})", false}};
+    for (const auto& [text, flag] : flags)
+        EXPECT_EQ(fromJsonText<Sample>(text).default_, flag) << text;
 }
 
 TEST(Json, UnreadableInputThrowsWithoutBeingQuoted) {

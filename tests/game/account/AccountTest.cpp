@@ -15,6 +15,7 @@
 #include "game/UISystem/Screen.h"
 #include "platform/Browser.h"
 #include "tests/game/startup/StartUpFixture.h"
+#include "tests/support/ScopedVariable.h"
 
 #include <cstdlib>
 
@@ -37,8 +38,9 @@ protected:
         photo.paste(Picture({300, 300}, kRed), {0, 0});
         engine::writeFile(folder / "pictures/photo.png", photo.toPng());
         engine::writeFile(folder / "pictures/broken.png", "no picture");
-        setenv("XDG_PICTURES_DIR", (folder / "pictures").c_str(), true);
     }
+
+    const ScopedVariable gallery{"XDG_PICTURES_DIR", (folder / "pictures").c_str()};
 
     static bool isOwnPictureShown(Object& page) {
         const Asset<Sprite> own = Trevanto::api().textureDict.at(Modules::ProfileImage);

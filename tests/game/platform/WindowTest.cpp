@@ -8,6 +8,7 @@
 #include "tests/game/run/RunFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Program.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TestWorld.h"
 
 #include <chrono>
@@ -20,15 +21,12 @@ namespace {
 
 /// An X server without a screen, on which this process's windows open.
 struct VirtualDisplay {
-    VirtualDisplay() {
-        setenv("DISPLAY", (":" + server.readLine()).c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
-        // Or SDL starts a session bus for this display, and leaks memory doing so.
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
-    }
-
     ChildProcess server{
         {"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "unix", "-screen", "0", "640x640x24"}};
+    const ScopedVariable display{"DISPLAY", (":" + server.readLine()).c_str()};
+    const ScopedVariable videoDriver{"SDL_VIDEODRIVER", "x11"};
+    // Or SDL starts a session bus for this display, and leaks memory doing so.
+    const ScopedVariable bus{"DBUS_SESSION_BUS_ADDRESS", "disabled:"};
 };
 
 /// Closes the window after the game that draws in it has ended.

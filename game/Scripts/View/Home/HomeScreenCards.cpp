@@ -16,10 +16,6 @@ struct EnvironmentData {
 };
 RECORD(EnvironmentData, environment, adsWatched)
 
-} // namespace
-
-namespace {
-
 constexpr int kUnlockAdSlot = 2;
 constexpr float kListRetrySeconds = 5;
 
