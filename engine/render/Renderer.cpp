@@ -24,7 +24,7 @@ Renderer::Renderer() : painter_(std::make_unique<ViewPainter>(stats_)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::draw(Window& window) {
-    drawFrame(!window.isSoftware());
+    drawFrame(!Window::isSoftware());
     const auto [from, size] = letterbox(window.sizeInPixels());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);

@@ -76,6 +76,7 @@ void Window::close() {
         SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     exists_ = false;
+    isSoftware_ = false;
 }
 
 Pixels Window::sizeInPixels() const {

@@ -24,8 +24,8 @@ public:
     static bool exists() { return exists_; }
 
     Pixels sizeInPixels() const;
-    /// Whether the processor does the drawing, so that every sample is dear.
-    bool isSoftware() const { return isSoftware_; }
+    /// Whether the processor does the open context's drawing, so that every sample is dear.
+    static bool isSoftware() { return isSoftware_; }
     SDL_Window* handle() const { return window_; }
 
     void present();
@@ -36,10 +36,10 @@ private:
     void close();
 
     static inline bool exists_ = false;
+    static inline bool isSoftware_ = false;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    bool isSoftware_ = false;
 };
 
 } // namespace engine

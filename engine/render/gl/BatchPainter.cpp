@@ -2,6 +2,7 @@
 
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/render/gl/SceneShaders.h"
 
 #include <GLES3/gl3.h>
@@ -13,6 +14,9 @@ namespace {
 
 /// Placing fewer vertices than this by hand costs less than a draw call does.
 constexpr size_t kVerticesWorthACall = 700;
+/// A software renderer sets triangles up on this thread but fills them on its others only once
+/// they are flushed: handed over this many at a time, both halves of the work run at once.
+constexpr int kTrianglesPerFlush = 6000;
 constexpr float kThinnestFog = 0.01f;
 const Instance kAsItIs;
 
@@ -119,7 +123,13 @@ void BatchPainter::flush() {
 void BatchPainter::draw(GeometryBuffer& buffer, const Geometry& geometry,
                         std::span<const Instance> instances) {
     buffer.draw(instances);
-    stats_.countDraw(geometry.triangleCount() * int(instances.size()));
+    const int triangles = geometry.triangleCount() * int(instances.size());
+    stats_.countDraw(triangles);
+    unflushed_ += triangles;
+    if (unflushed_ >= kTrianglesPerFlush && Window::isSoftware()) {
+        glFlush();
+        unflushed_ = 0;
+    }
 }
 
 } // namespace engine

@@ -38,6 +38,7 @@ private:
     Geometry gathered_;
     GeometryBuffer stream_;
     std::vector<Instance> instances_;
+    int unflushed_ = 0; ///< Triangles drawn since the last flush.
 };
 
 } // namespace engine

@@ -105,7 +105,7 @@ TEST(Window, ShowsTheFrameThatIsDrawnWithoutADisplay) {
         return roadFixture();
     }();
     const Window offscreen(Window::Offscreen{});
-    if (!offscreen.isSoftware())
+    if (!Window::isSoftware())
         GTEST_SKIP() << "a graphics card rounds in its own way";
     EXPECT_TRUE(shown == roadFixture());
 }
