@@ -50,8 +50,10 @@ public:
     const std::vector<Item>& translucents() const { return translucents_; }
     bool isEmpty() const { return solids_.empty() && translucents_.empty(); }
 
+    /// Whether the view may see a box: it is in view, and nearer than where the fog hides all.
+    bool canSee(Bounds box, Effects effects = {}) const;
+
 private:
-    bool canSee(Bounds box, Effects effects) const;
     void addTranslucent(Item item, const Geometry& geometry);
 
     View view_;

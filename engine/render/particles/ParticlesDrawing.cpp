@@ -21,6 +21,13 @@ Vec2 onScreen(Vec3 motion, Vec3 place, const Mat4& eye) {
     return seen == Vec2(0) ? Vec2(0, 1) : glm::normalize(seen);
 }
 
+/// Where a particle's shape, of radius 1 before it is placed, may reach.
+Bounds reach(const Instance& particle) {
+    const Mat4 placement = particle.placement();
+    const float radius = std::max(glm::length(placement[0]), glm::length(placement[1]));
+    return {Vec3(placement[3]) - radius, Vec3(placement[3]) + radius};
+}
+
 } // namespace
 
 void Particles::submit(DrawList& list, const Mat4& placement) {
@@ -35,9 +42,13 @@ void Particles::submit(DrawList& list, const Mat4& placement) {
     shapes_.clear();
     shapes_.vertices.reserve(shape.vertices.size() * particles_.size());
     shapes_.indices.reserve(shape.indices.size() * particles_.size());
-    for (const Particle& particle : particles_)
-        if (clock_ < particle.birth + particle.life)
-            shapes_.append(shape, appearance(particle, space, view.eye));
+    for (const Particle& particle : particles_) {
+        if (clock_ >= particle.birth + particle.life)
+            continue;
+        const Instance seen = appearance(particle, space, view.eye);
+        if (list.canSee(reach(seen)))
+            shapes_.append(shape, seen);
+    }
     list.add(shapes_, placement[3]);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Particles.h"
 #include "engine/render/Scenery.h"
 #include "engine/render/Window.h"
+#include "engine/render/particles/ParticleLook.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -117,6 +118,18 @@ TEST(Particles, PlayUntilTheLastOneEndsOnTheirOwnClock) {
     Time::setScale(1);
     test.runSeconds(0.6f);
     EXPECT_FALSE(burst.isPlaying());
+}
+
+TEST(Particles, OnlyThoseThatTheCameraCanSeeAreDrawn) {
+    TestWorld test;
+    test.spawn("<object><Camera fogStart='10' fogEnd='50'/></object>");
+    const int nothing = drawn().triangles;
+    test.spawn("<object><Particles burst='400' life='9 9' speed='0 0' box='4 4 400'/></object>");
+    test.runFrames();
+    const int each = shapeOf(ParticleLook::Spark).triangleCount();
+    const int shown = (drawn().triangles - nothing) / each;
+    EXPECT_GT(shown, 10) << "those ahead, nearer than the end of the fog";
+    EXPECT_LT(shown, 100) << "not those behind the camera or in the fog";
 }
 
 } // namespace
