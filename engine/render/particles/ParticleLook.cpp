@@ -1,5 +1,7 @@
 #include "engine/render/particles/ParticleLook.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -33,22 +35,39 @@ Geometry bands(std::uint32_t corners, std::initializer_list<Circle> circles) {
     return shape;
 }
 
+/// Round shapes that are small on the screen show no fewer corners than this.
+constexpr std::uint32_t kFewestCorners = 6;
+
+/// The same, but a small shape that is round has half the corners.
+Geometry bands(bool isSmall, std::uint32_t corners, std::initializer_list<Circle> circles) {
+    const bool isRound =
+        std::ranges::all_of(circles, [](const Circle& each) { return each.pinch == 1; });
+    if (isSmall && isRound && corners > kFewestCorners)
+        corners = std::max(kFewestCorners, (corners + 1) / 2);
+    return bands(corners, circles);
+}
+
+/// In the order of ParticleLook.
+std::vector<Geometry> shapes(bool isSmall) {
+    return {
+        bands(isSmall, 8, {{0, 1}, {1, 0.85f, 0.26f}}),
+        bands(isSmall, 9, {{0, 1}, {0.75f, 0.9f}, {1, 0}}),
+        bands(isSmall, 10, {{0, 1}, {0.4f, 0.4f}, {1, 0}}),
+        bands(isSmall, 7, {{0, 1}, {1, 1}}),
+        bands(isSmall, 10, {{0, 1}, {1, 1, 0.48f}}),
+        bands(isSmall, 4, {{0, 1}, {1, 0.3f}}),
+        bands(isSmall, 20, {{0.7f, 0}, {0.92f, 1}, {1, 0.2f}}),
+        bands(isSmall, 10, {{0, 0.1f}, {0.7f, 0.2f}, {1, 0.9f}}),
+        bands(isSmall, 4, {{0, 1}, {1, 1}}),
+    };
+}
+
 } // namespace
 
-const Geometry& shapeOf(ParticleLook look) {
-    // In the order of ParticleLook.
-    static const Geometry shapes[] = {
-        bands(8, {{0, 1}, {1, 0.85f, 0.26f}}),
-        bands(9, {{0, 1}, {0.75f, 0.9f}, {1, 0}}),
-        bands(10, {{0, 1}, {0.4f, 0.4f}, {1, 0}}),
-        bands(7, {{0, 1}, {1, 1}}),
-        bands(10, {{0, 1}, {1, 1, 0.48f}}),
-        bands(4, {{0, 1}, {1, 0.3f}}),
-        bands(20, {{0.7f, 0}, {0.92f, 1}, {1, 0.2f}}),
-        bands(10, {{0, 0.1f}, {0.7f, 0.2f}, {1, 0.9f}}),
-        bands(4, {{0, 1}, {1, 1}}),
-    };
-    return shapes[int(look)];
+const Geometry& shapeOf(ParticleLook look, bool isSmall) {
+    static const std::vector<Geometry> detailed = shapes(false);
+    static const std::vector<Geometry> small = shapes(true);
+    return (isSmall ? small : detailed)[size_t(look)];
 }
 
 } // namespace engine

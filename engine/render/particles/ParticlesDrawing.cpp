@@ -21,11 +21,23 @@ Vec2 onScreen(Vec3 motion, Vec3 place, const Mat4& eye) {
     return seen == Vec2(0) ? Vec2(0, 1) : glm::normalize(seen);
 }
 
-/// Where a particle's shape, of radius 1 before it is placed, may reach.
-Bounds reach(const Instance& particle) {
+/// A particle's radius on the screen, as a share of its height, below which it is small.
+constexpr float kSmallOnScreen = 0.005f;
+
+/// A particle's shape, of radius 1 before it is placed, as it is seen.
+struct Seen {
+    Bounds reach;
+    bool isSmall = false;
+};
+
+Seen seenAs(const Instance& particle, const View& view, const Mat4& worldToClip) {
     const Mat4 placement = particle.placement();
+    const Vec3 centre = placement[3];
     const float radius = std::max(glm::length(placement[0]), glm::length(placement[1]));
-    return {Vec3(placement[3]) - radius, Vec3(placement[3]) + radius};
+    // The projection's y scale maps a unit at the distance w to half of the screen's height.
+    const float w = (worldToClip * Vec4(centre, 1)).w;
+    const bool isSmall = w > 0 && radius * view.projection[1].y / 2 < kSmallOnScreen * w;
+    return {{centre - radius, centre + radius}, isSmall};
 }
 
 } // namespace
@@ -39,15 +51,17 @@ void Particles::submit(DrawList& list, const Mat4& placement) {
         return;
     const Mat4 space = worldSpace ? Mat4(1) : placement;
     const Geometry& shape = shapeOf(look);
+    const Mat4 worldToClip = view.worldToClip();
     shapes_.clear();
     shapes_.vertices.reserve(shape.vertices.size() * particles_.size());
     shapes_.indices.reserve(shape.indices.size() * particles_.size());
     for (const Particle& particle : particles_) {
         if (clock_ >= particle.birth + particle.life)
             continue;
-        const Instance seen = appearance(particle, space, view.eye);
-        if (list.canSee(reach(seen)))
-            shapes_.append(shape, seen);
+        const Instance placed = appearance(particle, space, view.eye);
+        const Seen seen = seenAs(placed, view, worldToClip);
+        if (list.canSee(seen.reach))
+            shapes_.append(seen.isSmall ? shapeOf(look, true) : shape, placed);
     }
     list.add(shapes_, placement[3]);
 }

@@ -132,4 +132,21 @@ TEST(Particles, OnlyThoseThatTheCameraCanSeeAreDrawn) {
     EXPECT_LT(shown, 100) << "not those behind the camera or in the fog";
 }
 
+TEST(Particles, FarOnesAreRoundedWithFewerCorners) {
+    TestWorld test;
+    test.spawn("<object><Camera fogStart='100' fogEnd='300'/></object>");
+    const int nothing = drawn().triangles;
+    Object& glow =
+        test.spawn("<object><Particles look='Glow' burst='1' life='9 9' speed='0 0'/></object>");
+    const auto trianglesAt = [&](float distance) {
+        glow.setPosition({0, 0, distance});
+        test.runFrames();
+        return drawn().triangles - nothing;
+    };
+    EXPECT_EQ(trianglesAt(5), shapeOf(ParticleLook::Glow).triangleCount());
+    EXPECT_EQ(trianglesAt(150), shapeOf(ParticleLook::Glow, true).triangleCount());
+    EXPECT_LT(shapeOf(ParticleLook::Glow, true).triangleCount(),
+              shapeOf(ParticleLook::Glow).triangleCount());
+}
+
 } // namespace
