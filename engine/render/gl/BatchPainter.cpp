@@ -125,8 +125,10 @@ void BatchPainter::draw(GeometryBuffer& buffer, const Geometry& geometry,
     buffer.draw(instances);
     const int triangles = geometry.triangleCount() * int(instances.size());
     stats_.countDraw(triangles);
+    if (!Window::isSoftware())
+        return;
     unflushed_ += triangles;
-    if (unflushed_ >= kTrianglesPerFlush && Window::isSoftware()) {
+    if (unflushed_ >= kTrianglesPerFlush) {
         glFlush();
         unflushed_ = 0;
     }
