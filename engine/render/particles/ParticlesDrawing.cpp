@@ -46,7 +46,8 @@ void Particles::submit(DrawList& list, const Mat4& placement) {
     if (!isPlaying())
         return;
     const View& view = list.view();
-    if (view.hasFog() &&
+    // Particles in the world's space stay where they were born, however far the emitter goes.
+    if (!worldSpace && view.hasFog() &&
         glm::distance(Vec3(placement[3]), view.position()) > view.fogEnd + glm::length(box))
         return;
     const Mat4 space = worldSpace ? Mat4(1) : placement;

@@ -132,6 +132,18 @@ TEST(Particles, OnlyThoseThatTheCameraCanSeeAreDrawn) {
     EXPECT_LT(shown, 100) << "not those behind the camera or in the fog";
 }
 
+TEST(Particles, ThoseLeftInTheWorldAreSeenWhenTheirEmitterIsFarAway) {
+    TestWorld test;
+    test.spawn("<object><Camera fogStart='10' fogEnd='50'/></object>");
+    const int nothing = drawn().triangles;
+    Object& emitter = test.spawn("<object pos='0 0 5'><Particles burst='1' life='9 9' speed='0 0' "
+                                 "worldSpace='true'/></object>");
+    test.runFrames();
+    emitter.setPosition({0, 0, 500});
+    test.runFrames();
+    EXPECT_EQ(drawn().triangles - nothing, shapeOf(ParticleLook::Spark).triangleCount());
+}
+
 TEST(Particles, FarOnesAreRoundedWithFewerCorners) {
     TestWorld test;
     test.spawn("<object><Camera fogStart='100' fogEnd='300'/></object>");
