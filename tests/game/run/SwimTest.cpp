@@ -78,6 +78,8 @@ TEST_P(SwimTest, SwimsLevelInClipsOfItsOwn) {
         ASSERT_TRUE(sea && land);
         EXPECT_NE(sea->name, land->name);
     }
+    ASSERT_EQ(swimmer.aniDownMagnet.size(), 2) << "the magnet's roll stays";
+    EXPECT_EQ(swimmer.aniDownMagnet[0], swimmer.NormalSlide_Sea);
     constexpr float kLevel = 25;
     EXPECT_LT(steepestTiltOverASecond(), kLevel);
 }

@@ -85,7 +85,7 @@ void HeroClips::useSeaClips() {
     aniRightNormal = NormalRight_Sea;
     replaceFirst(aniDownNormal, {NormalSlide_Sea, NormalSlide_Sea});
     replaceFirst(aniDownSkis, {NormalSlide_Sea, NormalSlide_Sea});
-    aniDownMagnet = {NormalSlide_Sea}; // No roll on land under water.
+    replaceFirst(aniDownMagnet, {NormalSlide_Sea});
     aniDieFront = aniDieBack = aniDieBackScene = SeaDieAnimation;
     Run::setShown(seaWaterParticle, true);
 }
