@@ -9,7 +9,7 @@
 #include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/GlobalScript/GameData.h"
-#include "game/GlobalScript/StartUp/PendingContestResult.h"
+#include "game/GlobalScript/StartUp/PendingRuns.h"
 #include "game/Scripts/Event/Inbox/NotificationManager.h"
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/Match.h"
@@ -124,7 +124,7 @@ void spashScreen::AutoLoginApiSuccess(const std::string& reply) {
     storeWallet(*data);
     storeProfile(*data);
     HomeScreen::Instance->SetEnvinHome();
-    resendPendingContestResult();
+    PendingRuns::resend();
     start(leadOn(Modules::isComeFromtheEventResultScreen ? ScreenName::EventScreen
                                                          : ScreenName::HomeScreenScreen));
     storeRotatedToken(*data);

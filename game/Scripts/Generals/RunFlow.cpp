@@ -16,6 +16,7 @@
 #include "game/Scripts/MainGame/Missions/MissionProgress.h"
 #include "game/Scripts/OtherPage/RunEnd/PageHighScore.h"
 #include "game/Scripts/View/Results/RunEnd.h"
+#include "game/Scripts/View/Results/RunReport.h"
 
 namespace Modules {
 namespace {
@@ -102,6 +103,7 @@ void HandleGameOver() {
     showScorePlay = true;
     nu = 1;
     const bool isNewBest = bankRun();
+    RunReport::keepRun(); // The pages before the result screen can be the last that the game sees.
     containMainGame->setActive(false);
     if (isNewBest)
         RunEnd::openPage<PageHighScore>(containHighScore);

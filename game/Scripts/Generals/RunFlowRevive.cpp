@@ -10,6 +10,7 @@
 #include "game/Scripts/MainGame/Hero/HeroController.h"
 #include "game/Scripts/MainGame/Popups/CountDownPopup.h"
 #include "game/Scripts/MainGame/Track/Clearing.h"
+#include "game/Scripts/View/Results/RunReport.h"
 
 namespace Modules {
 namespace {
@@ -34,6 +35,7 @@ void reviveHero(void (*restoreState)()) {
     PlayAudioClipFree(audioParReborn);
     clearTrackAround(hero.object().position());
     hero.statusHero = StatusHero::run;
+    RunReport::keepRun(); // What the revive cost replaces the record kept at the crash.
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Text.h"
+#include "game/GlobalScript/StartUp/PendingRuns.h"
 #include "game/Scripts/Generals/ClassicPages.h"
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/PowerUps.h"
@@ -134,7 +135,7 @@ TEST_F(RunPageTest, AContestRunIsStoredOnFocusLossOnlyOnceStartedAndTimedFromIts
     EXPECT_EQ(storedResult(), "");
     startRun();
     play("wait 5; focus off");
-    const auto seconds = std::stoll(engine::Json::parse(storedResult())["play_time"].asText());
+    const auto seconds = std::stoll(engine::Json::parse(storedResult())[0]["play_time"].asText());
     EXPECT_THAT(seconds, testing::AllOf(testing::Ge(5), testing::Le(10)));
 }
 
@@ -211,12 +212,12 @@ TEST_F(RunPageTest, ATouchSwipesOnceAndOnlyPastTheThreshold) {
     EXPECT_TRUE(useShield);
 }
 
-TEST_F(RunPageTest, QuittingReportsTheRunAndKeepsAnotherContestsResult) {
+TEST_F(RunPageTest, QuittingReportsTheRunAndKeepsAnotherRunsRecord) {
     beginStillRun();
-    engine::preferences().setString(EventDataKey, "pending");
+    PendingRuns::keep({.environment = "City", .recordId = "another"});
     coinPlayer = 17;
     play("tap buttonPause; tap Quit; tap Leave");
-    EXPECT_EQ(storedResult(), "pending");
+    EXPECT_THAT(storedResult(), HasSubstr(R"("recordId":"another")"));
     EXPECT_THAT(requests(), HasSubstr("submitScore"));
     play("until scene Shell");
     EXPECT_EQ(Time::scale(), 1);

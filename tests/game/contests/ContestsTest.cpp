@@ -122,7 +122,7 @@ TEST_F(ContestRestart, ARunKilledInTheBackgroundIsPostedOnceAndReachesTheBoardsA
     play(kRun);
     play("focus off");
     const std::string score =
-        Json::parse(engine::preferences().getString(Modules::EventDataKey))["speed"].asText();
+        Json::parse(engine::preferences().getString(Modules::EventDataKey))[0]["speed"].asText();
     EXPECT_THAT(
         playAfterRestart("signin; tap leaderboard; wait 1; texts").dump(),
         testing::AllOf(testing::HasSubstr("\"You\""), testing::HasSubstr('"' + score + '"')));

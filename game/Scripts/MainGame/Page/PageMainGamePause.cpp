@@ -1,6 +1,4 @@
-#include "engine/core/JsonRecord.h"
 #include "engine/scene/Input.h"
-#include "game/GlobalScript/StartUp/PendingContestResult.h"
 #include "game/Scripts/AdsManager/Ads/AdManager.h"
 #include "game/Scripts/Generals/AdPlacements.h"
 #include "game/Scripts/Generals/Classic.h"
@@ -13,6 +11,7 @@
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
 #include "game/Scripts/MainGame/Popups/CountDownPopup.h"
 #include "game/Scripts/MainGame/Popups/MessagePauseGame.h"
+#include "game/Scripts/View/Results/RunReport.h"
 #include "game/UISystem/ViewController.h"
 
 void PageMainGame::ButtonPauseGameClick() {
@@ -55,7 +54,7 @@ void PageMainGame::onFocus(bool hasFocus) {
     // The app may never come back; the next launch then sends this. A run in the menu has no
     // record yet.
     if (Modules::isContestRun() && Modules::hasRunStarted())
-        storePendingContestResult(engine::toJsonText(currentRunRecord()));
+        RunReport::keepRun();
     if (!AdManager::IsAdvertisementOutOffFocus)
         ButtonPauseGameClick();
 }

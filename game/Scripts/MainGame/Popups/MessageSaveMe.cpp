@@ -20,6 +20,7 @@
 #include "game/Scripts/MainGame/Hero/ChosenHero.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
 #include "game/Scripts/MainGame/Popups/CountDownPopup.h"
+#include "game/Scripts/View/Results/RunReport.h"
 #include "game/UISystem/ViewController.h"
 
 namespace {
@@ -48,6 +49,7 @@ void MessageSaveMe::onCreate() {
 }
 
 void MessageSaveMe::StartShowMessage() {
+    RunReport::keepRun(); // The player may leave the game here, and the run is still paid.
     pauseBtn->interactable = false;
     AdBU->get<AnimationPlayer>()->setEnabled(!Modules::isMultiPlayer);
     Modules::SetStatusButShareVideo(butShareVideo);

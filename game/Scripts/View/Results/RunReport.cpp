@@ -1,12 +1,11 @@
 #include "game/Scripts/View/Results/RunReport.h"
 
-#include "engine/core/JsonRecord.h"
 #include "engine/storage/Storage.h"
 #include "game/GlobalScript/Account.h"
 #include "game/GlobalScript/Api/Reply.h"
-#include "game/GlobalScript/StartUp/PendingContestResult.h"
+#include "game/GlobalScript/StartUp/PendingRuns.h"
 #include "game/Scripts/AdsManager/Analytics/AppflyerAnalyticsManager.h"
-#include "game/Scripts/Generals/Contest.h"
+#include "game/Scripts/Generals/Match.h"
 #include "game/Scripts/Generals/ResumePoint.h"
 #include "game/Scripts/Generals/RunRecord.h"
 #include "game/Scripts/View/Environments/EnvironmentManager.h"
@@ -24,6 +23,11 @@ struct LocalPrizes {
     std::map<std::int64_t*, std::int64_t> amounts;
 };
 
+/// The run whose record has gone to the server, which a later keep must not bring back.
+struct PostedRun {
+    std::string id;
+};
+
 void refreshKeepingPrizes() {
     const auto addPrizes = [](const AutoLoginMainData&) {
         for (const auto& [total, amount] : service<LocalPrizes>().amounts)
@@ -33,29 +37,30 @@ void refreshKeepingPrizes() {
 }
 
 void post(const GameComplete& record, const std::function<void(Verdict)>& then) {
-    const OnReply onAnswer{&api(), [then](const std::string& reply) { then(verdictOf(reply)); }};
-    const OnReply onFailure{&api(), [then](const std::string&) { then(Verdict::Unknown); }};
-    api().GamplayComplete(record, onAnswer, onFailure);
+    PendingRuns::post(record, then);
     Log::info("<size=16><color=green> Game Play Time :  </color></size>{}", record.play_time);
 }
 
 void postCurrentRun(bool thenRefresh) {
     const GameComplete record = currentRunRecord();
-    const bool isContest = Modules::isContestRun();
+    service<PostedRun>().id = record.recordId;
     Modules::LastEnvironment = EnvironmentManager::current();
-    if (isContest) // This record replaces the one stored when the focus was lost.
-        storePendingContestResult("");
-    // A refused record would be refused again at every start.
     post(record, [=](Verdict verdict) {
         if (verdict == Verdict::Taken && thenRefresh)
             refreshKeepingPrizes();
-        if (verdict == Verdict::Unknown && isContest)
-            storePendingContestResult(engine::toJsonText(record));
     });
     AppflyerAnalyticsManager::SendGameOver(record.environment);
 }
 
 } // namespace
+
+void keepRun() {
+    if (Modules::isMultiPlayer) // A match is settled by the match service.
+        return;
+    const GameComplete record = currentRunRecord();
+    if (record.recordId != service<PostedRun>().id)
+        PendingRuns::keep(record);
+}
 
 void postAtQuit() {
     postCurrentRun(false);
