@@ -47,15 +47,32 @@ void GameTest::expectTextsToFit() {
 }
 
 Json GameTest::playAfterRestart(std::string_view commands) {
+    const auto [status, answers] = playInNewProcess(commands);
+    if (status != 0 || answers.empty())
+        throw Error("the restarted game failed:\n{}", readFile(folder / "answers"));
+    return answers.back();
+}
+
+std::vector<Json> GameTest::playUntilKilled(std::string_view commands) {
+    auto [status, answers] = playInNewProcess(commands);
+    const std::string told = readFile(folder / "answers");
+    if (status != -1 || told.find(R"("ok":false)") != std::string::npos)
+        throw Error("the game was not killed where it should be:\n{}", told);
+    return answers;
+}
+
+std::pair<int, std::vector<Json>> GameTest::playInNewProcess(std::string_view commands) {
     driver_.reset();
     writeFile(folder / "commands", replaceAll(commands, ";", "\n"));
     const Path program = installedDataFolder().parent_path() / "bin/trevanto-drive";
     const int status = runProgram({program, "--data-dir", options.dataDir},
                                   {.input = folder / "commands", .output = folder / "answers"});
-    const std::string answers = readFile(folder / "answers");
-    if (status != 0)
-        throw Error("the restarted game failed:\n{}", answers);
-    return Json::parse(split(trim(answers), '\n').back());
+    const std::string told = readFile(folder / "answers");
+    std::vector<Json> answers;
+    for (const std::string_view line : split(trim(told), '\n'))
+        if (!trim(line).empty())
+            answers.push_back(Json::parse(line));
+    return {status, answers};
 }
 
 Json GameTest::registerPlayer(std::string_view email) {

@@ -23,6 +23,9 @@ protected:
     /// Ends the game if it is running, and plays the commands in a new process on the same data
     /// folder, which is the only true restart. Returns the last answer.
     engine::Json playAfterRestart(std::string_view commands);
+    /// The same in a process that the last command, "kill", ends as a phone would. Returns the
+    /// answers before it.
+    std::vector<engine::Json> playUntilKilled(std::string_view commands);
 
     /// Opens an account on the game's server, as another player's phone would, and returns the
     /// reply's payload: "token", and "users" with "_id".
@@ -32,5 +35,9 @@ protected:
     Options options{.dataDir = folder / "data"};
 
 private:
+    /// Plays the commands in a new process on the same data folder, and returns its exit status
+    /// and answers.
+    std::pair<int, std::vector<engine::Json>> playInNewProcess(std::string_view commands);
+
     std::optional<Driver> driver_;
 };

@@ -2,6 +2,8 @@
 #include "engine/scene/Network.h"
 #include "tools/driver/Command.h"
 
+#include <csignal>
+
 using namespace engine;
 
 namespace {
@@ -17,6 +19,9 @@ const Command onlineCommand("online", [](Call call) {
 });
 
 const Command holdCommand("hold", [](Call call) { network().setHeld(call.arguments.onOrOff()); });
+
+// As a phone ends an app that it needs the memory of: nothing is saved or sent on the way out.
+const Command killCommand("kill", [](Call) { std::raise(SIGKILL); });
 
 const Command skipCommand("skip", [](Call call) {
     using Hours = std::chrono::duration<double, std::chrono::hours::period>;
