@@ -14,6 +14,7 @@
 #include "game/Scripts/MainGame/Hero/HeroController.h"
 #include "game/Scripts/MainGame/Hud/PanelShowUseItem.h"
 #include "game/Scripts/MainGame/Page/PageMainGame.h"
+#include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
 #include "game/Scripts/MainGame/Setup/ListResourcesGame.h"
 #include "platform/Settings.h"
 #include "tests/game/GameTest.h"
@@ -106,26 +107,39 @@ TEST_F(RunPageTest, OnlyAnAdWatchedToItsEndRevives) {
     EXPECT_THAT(requests(), HasSubstr("reborn"));
 }
 
-/// How the player gets rid of an ad that does not pay.
-struct ReviveWithoutAd : RunPageTest, testing::WithParamInterface<std::string_view> {};
+/// How the player gets rid of an ad that does not pay, and what they choose after it.
+struct ReviveWithoutAd
+    : RunPageTest,
+      testing::WithParamInterface<std::tuple<std::string_view, std::string_view>> {};
 
-// The countdown holds while the ad or the no-ad popup is up, starts again in full once it is
-// gone, and then ends the run. Most of the first countdown has passed before the ad is asked for.
-TEST_P(ReviveWithoutAd, TheCountdownStartsAgain) {
+// The box stays open with its countdown stopped, and the keys or a tap outside decide.
+TEST_P(ReviveWithoutAd, TheBoxWaitsForTheKeysOrATapOutside) {
+    const auto& [dismissal, choice] = GetParam();
     beginStillRun();
     crash();
-    if (GetParam().find("NoAds") != std::string_view::npos)
+    if (dismissal.find("NoAds") != std::string_view::npos)
         settings().ads.behaviour = AdBehaviour::NoFill;
-    play(fmt::format("wait 3; tap AdBU; wait 1; {}; wait 3", GetParam()));
+    play(fmt::format("wait 2; tap AdBU; wait 1; {}; wait 1", dismissal));
+    const Text& countdown = *MessageSaveMe::Instance->timerTxt;
+    const std::string shown = countdown.text;
+    play("wait 8");
     EXPECT_TRUE(mesSaveMeBox->isActive());
-    play("wait 5");
+    EXPECT_EQ(countdown.text, shown);
+    EXPECT_EQ(statusGame, StatusGame::over);
+
+    const std::int64_t keys = totalKey;
+    play(fmt::format("{}; wait 0.5", choice));
     EXPECT_FALSE(mesSaveMeBox->isActive());
-    EXPECT_FALSE(containMainGame->isActive());
+    if (choice == "tap savemeBtn1")
+        EXPECT_EQ(std::tuple(statusGame, totalKey), std::tuple(StatusGame::play, keys - 1));
+    else
+        EXPECT_FALSE(containMainGame->isActive()) << "the run goes on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Dismissals, ReviveWithoutAd,
-                         testing::Values("tap CloseAd",
-                                         "until popups NoAdsPopup; wait 4; tap NoAdsOk"));
+INSTANTIATE_TEST_SUITE_P(
+    Dismissals, ReviveWithoutAd,
+    testing::Combine(testing::Values("tap CloseAd", "until popups NoAdsPopup; wait 4; tap NoAdsOk"),
+                     testing::Values("tap savemeBtn1", "tap Outside")));
 
 TEST_F(RunPageTest, AContestRunIsStoredOnFocusLossOnlyOnceStartedAndTimedFromItsStart) {
     openMenu();

@@ -117,21 +117,15 @@ void MessageSaveMe::ButtonSaveMeClick() {
         Modules::HandleGameOver();
 }
 
-// An ad that does not pay gives the player the whole countdown again.
+// An ad that does not pay, or none to show, leaves the box open and still: the keys and the tap
+// outside decide.
 void MessageSaveMe::Ad_BU() {
     mesShow = false;
     tunTime = 0;
-    showCountdown();
+    if (totalTime == 0)
+        return;
     AdManager::IsAdvertisementOutOffFocus = true;
-    AdManager::offer(AdManager::isSaveme, kAdSlot, {this, &MessageSaveMe::OnAdWatched},
-                     {this, [this] { start(resumeCountdown()); }});
-}
-
-/// Else the box would wait for good. The no-ad popup opens just after the ad gives up.
-Routine MessageSaveMe::resumeCountdown() {
-    co_await nextFrame();
-    co_await waitUntil([] { return !navigator().isShown(PopupName::NoAdsPopup); });
-    mesShow = true;
+    AdManager::offer(AdManager::isSaveme, kAdSlot, {this, &MessageSaveMe::OnAdWatched});
 }
 
 void MessageSaveMe::OnAdWatched() {

@@ -23,7 +23,7 @@ public:
     /// Called once the box has been opened.
     void StartShowMessage();
     void ButtonSaveMeClick();
-    /// Stops the countdown while the ad shows. An ad that does not pay lets it start again.
+    /// Stops the countdown for good; the box stays until the reward comes or the player decides.
     void Ad_BU();
     void PanelOutsideClick();
     /// The ad pays for the revive and adds a blaster.
@@ -36,7 +36,6 @@ private:
     void showChoices();
     void startCountdown();
     void showCountdown();
-    Routine resumeCountdown();
     Routine showSadHero();
 
     int totalTime = 0; ///< In steps.
