@@ -10,6 +10,8 @@ namespace {
 constexpr int kBusyMilliseconds = 2000;
 
 int bindValue(sqlite3_stmt* statement, int index, const Json& value) {
+    if (value.is_null())
+        return sqlite3_bind_null(statement, index);
     if (!value.is_string()) {
         const std::int64_t number = value.is_boolean() ? value == true : value.get<std::int64_t>();
         return sqlite3_bind_int64(statement, index, number);
@@ -49,6 +51,17 @@ Database::Database(const engine::Path& file, const std::string& schema)
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
     check(sqlite3_exec(opened, schema.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK);
+}
+
+void Database::runScript(const std::string& script) {
+    run("BEGIN IMMEDIATE");
+    if (sqlite3_exec(connection_.get(), script.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+        run("COMMIT");
+        return;
+    }
+    const std::string why = sqlite3_errmsg(connection_.get());
+    rollBack();
+    throw engine::Error("database: {}", why);
 }
 
 void Database::rollBack() noexcept {

@@ -7,7 +7,8 @@ struct sqlite3;
 
 namespace server {
 
-/// One SQLite connection. Values reach it only as parameters bound to a statement's "?" marks.
+/// One SQLite connection. Values reach it only as parameters bound to a statement's "?" marks;
+/// a null one binds NULL.
 /// Not safe to share between threads: go through Services::transact.
 class Database {
 public:
@@ -28,6 +29,8 @@ public:
         return first.is_null() || first.front().is_null() ? 0 : first.front().get<std::int64_t>();
     }
 
+    /// Runs statements that take no values, as one transaction.
+    void runScript(const std::string& script);
     void rollBack() noexcept;
 
 private:
