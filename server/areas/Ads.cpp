@@ -23,13 +23,23 @@ Window windowOf(const Call& call, const Json& offer) {
     return Window::around(call.now, hours(numberOf(offer, "everyHours")));
 }
 
-std::string claimMark(const Call& call, const Json& offer) {
-    return windowOf(call, offer).key(textOf(offer, "id"));
+/// The wall's ads within the wonder box's window. The account keeps their count and the time of
+/// the last.
+DateTime progressSince(Call& call) {
+    return windowOf(call, *std::ranges::find_if(offers(call), isWonderBox)).start();
 }
 
-/// Counts the wall's ads within the wonder box's window.
-std::string progressMark(Call& call) {
-    return windowOf(call, *std::ranges::find_if(offers(call), isWonderBox)).key("wall ads");
+std::int64_t progressOf(Call& call) {
+    const Json progress = call.services.db.row(
+        "SELECT wall_ads, wall_ads_time FROM accounts WHERE id = ?", call.account);
+    const bool isCurrent = fromStored(numberOf(progress, "wall_ads_time")) >= progressSince(call);
+    return isCurrent ? numberOf(progress, "wall_ads") : 0;
+}
+
+void addProgress(Call& call) {
+    call.services.db.run("UPDATE accounts SET wall_ads = iif(wall_ads_time >= ?2, wall_ads + 1, 1),"
+                         " wall_ads_time = ?3 WHERE id = ?1",
+                         call.account, toStored(progressSince(call)), toStored(call.now));
 }
 
 Json offerOf(Call& call, const Json& offer) {
@@ -50,8 +60,8 @@ Json offerOf(Call& call, const Json& offer) {
          {"is_active", true},
          {"is_group_active", true},
          {"is_mystery", isWonderBox(offer)},
-         {"ads_watched_count", call.services.marks.count(call.account, progressMark(call))},
-         {"reward_claimed", call.hasMark(claimMark(call, offer))},
+         {"ads_watched_count", progressOf(call)},
+         {"reward_claimed", call.claimOf(textOf(offer, "id")).isClaimedSince(window.start())},
          {"totalCountOfReward", offer.at("reward").size()}},
         window.start());
 }
@@ -64,16 +74,14 @@ Json wall(Call& call) {
 }
 
 void claimOffer(Call& call, const Json& offer) {
-    Marks& marks = call.services.marks;
-    call.claimOnce(claimMark(call, offer));
+    call.claimOnce(textOf(offer, "id"), windowOf(call, offer).start());
     call.pay(offer.at("reward"), "ad wall");
     if (isWonderBox(offer)) {
-        require(marks.count(call.account, progressMark(call)) >= kAdsForWonderBox,
-                "Watch more ads to open the wonder box.");
+        require(progressOf(call) >= kAdsForWonderBox, "Watch more ads to open the wonder box.");
         return;
     }
-    marks.raise(call.account, progressMark(call));
-    marks.raise(call.account, kAdsWatchedMark);
+    addProgress(call);
+    countAdWatched(call);
 }
 
 Json adWatched(Call& call) {
@@ -83,7 +91,7 @@ Json adWatched(Call& call) {
     }
     if (call.text("scratch_reward") == "true")
         unlockScratchCard(call, call.text("scratch_bundle_id"));
-    call.services.marks.raise(call.account, kAdsWatchedMark);
+    countAdWatched(call);
     return Json::object();
 }
 
@@ -96,7 +104,7 @@ Json inRunReward(Call& call) {
     require(std::ranges::any_of(allowed, [&](const Json& each) { return goodsOf(each) == asked; }),
             "There is no such reward.");
     call.services.wallets.add(call.account, asked, "ad in a run");
-    call.services.marks.raise(call.account, kAdsWatchedMark);
+    countAdWatched(call);
     return Json::object();
 }
 

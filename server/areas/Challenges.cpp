@@ -17,33 +17,33 @@ struct Kind {
 constexpr Kind kAchievements{"achievements", "achievementList", "achievement_id", false};
 constexpr Kind kMissions{"missions", "missionList", "mission_id", true};
 
-/// The player's figures, under the names that the catalogue's "counts" use. Those taken from marks
-/// have no date, so only achievements use them.
+/// The player's figures, under the names that the catalogue's "counts" use. Those kept in the
+/// account have no date, so only achievements use them.
 Json figuresOf(Call& call, const Kind& kind) {
-    Services& services = call.services;
     const DateTime since = kind.isDaily ? engine::startOfDay(call.now) : DateTime();
-    Json figures = services.db.row(
+    return call.services.db.row(
         "SELECT count(*) AS runs, total(coins) AS coins, ifnull(max(score), 0) AS best,"
         " total(score) AS points, total(magnets) AS magnets, total(seconds) AS seconds,"
         " count(DISTINCT environment) AS worlds, total(in_contest) AS contestRuns,"
         " (SELECT count(*) FROM match_results WHERE account = ?1 AND time >= ?2"
-        "  AND result = 'WIN') AS wins FROM runs WHERE account = ?1 AND time >= ?2",
+        "  AND result = 'WIN') AS wins,"
+        " (SELECT ads_watched FROM accounts WHERE id = ?1) AS ads,"
+        " (SELECT followed FROM accounts WHERE id = ?1) AS follows"
+        " FROM runs WHERE account = ?1 AND time >= ?2",
         call.account, toStored(since));
-    figures["ads"] = services.marks.count(call.account, kAdsWatchedMark);
-    figures["follows"] = services.marks.count(call.account, kFollowedMark);
-    return figures;
 }
 
-std::string claimMark(const Call& call, const Kind& kind, const Json& challenge) {
-    const std::string id = challenge.at("id");
-    return kind.isDaily ? Window::around(call.now, days(1)).key(id) : id;
+/// A mission comes again each day.
+DateTime claimedSince(const Call& call, const Kind& kind) {
+    return kind.isDaily ? Window::around(call.now, days(1)).start() : DateTime();
 }
 
 Json rowOf(const Call& call, const Kind& kind, const Json& challenge, const Json& figures,
            const Wording& words) {
     const std::int64_t goal = challenge.at("goal");
     const auto progress = std::min(goal, numberOf(figures, textOf(challenge, "counts").c_str()));
-    const bool isCollected = call.hasMark(claimMark(call, kind, challenge));
+    const bool isCollected =
+        call.claimOf(textOf(challenge, "id")).isClaimedSince(claimedSince(call, kind));
     return {{"_id", challenge.at("id")},
             {"title", words(challenge.at("title"))},
             {"description", words(challenge.at("description"))},
@@ -81,10 +81,10 @@ Json claim(Call& call) {
     const Json& challenge = entryWithId(challengesOf(call, kind), call.text(kind.idMember));
     const Json row = rowOf(call, kind, challenge, figuresOf(call, kind), {});
     require(row["progress"] == row["max"], "This challenge is not complete yet.");
-    call.claimOnce(claimMark(call, kind, challenge));
+    call.claimOnce(textOf(challenge, "id"), claimedSince(call, kind));
     call.pay(challenge.at("reward"), "challenge");
     if (challenge.value("exclusiveAvatar", false))
-        call.services.marks.set(call.account, kExclusiveAvatarMark, 1);
+        call.services.db.run("UPDATE accounts SET exclusive_avatar = 1 WHERE id = ?", call.account);
     return Json::object();
 }
 
@@ -105,6 +105,11 @@ const Area area([](Router& router) {
 
 Json collectedAchievements(Call& call) {
     return rowsOf(call, kAchievements, "is_collected");
+}
+
+void countAdWatched(const Call& call) {
+    call.services.db.run("UPDATE accounts SET ads_watched = ads_watched + 1 WHERE id = ?",
+                         call.account);
 }
 
 } // namespace server

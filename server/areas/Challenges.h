@@ -6,11 +6,10 @@
 
 namespace server {
 
-inline constexpr const char* kExclusiveAvatarMark = "exclusive avatar";
-inline constexpr const char* kAdsWatchedMark = "ads watched";
-inline constexpr const char* kFollowedMark = "followed";
-
 /// The achievements that the player has claimed, as the profile lists them.
 Json collectedAchievements(Call& call);
+
+/// Counts an ad that the player watched, which achievements count.
+void countAdWatched(const Call& call);
 
 } // namespace server

@@ -12,10 +12,6 @@ namespace {
 constexpr int kListLength = 3; ///< Of the upcoming and the finished contests.
 constexpr size_t kPodium = 3;
 
-std::string unlockMark(const Contest& contest) {
-    return "unlock " + contest.id();
-}
-
 Contest askedContest(Call& call, const char* member) {
     return required(Contest::withId(call.services, call.text(member)), "There is no such contest.");
 }
@@ -54,7 +50,7 @@ Json cardOf(Call& call, const Contest& contest) {
     if (!contest.isRunning(call.now))
         return card;
     const Json own = standingRecord(contest, standings, call.account);
-    card["adsWatched"] = call.hasMark(unlockMark(contest));
+    card["adsWatched"] = call.claimOf(contest.id()).isUnlocked;
     card["user_joined"] = !own.is_null();
     card["leaderboard"] = leaderboardRecords(contest, standings, kPodium);
     card["event_purchased"] = false;
@@ -81,9 +77,11 @@ Json leaderboard(Call& call) {
 }
 
 Json unlock(Call& call) {
-    call.claimOnce(unlockMark(runningContest(call, "eventId")));
+    require(
+        call.services.claims.setUnlocked(call.account, runningContest(call, "eventId").id(), true),
+        Claims::kAlreadyClaimed);
     call.pay(call.services.catalogue["contests"].at("unlockBonus"), "contest bonus");
-    call.services.marks.raise(call.account, kAdsWatchedMark);
+    countAdWatched(call);
     return Json::object();
 }
 
@@ -93,7 +91,7 @@ Json combineScore(Call& call) {
     call.services.db.run(
         "UPDATE contest_entries SET continuing = 1 WHERE account = ? AND contest = ?", call.account,
         contest.number());
-    call.services.marks.raise(call.account, kAdsWatchedMark);
+    countAdWatched(call);
     return Json::object();
 }
 

@@ -5,21 +5,23 @@
 namespace server {
 
 Cooldown::Cooldown(const Call& call, const Json& offer)
-    : call_(call), offer_(offer), mark_("offer " + textOf(offer, "id")) {}
+    : call_(call), offer_(offer), state_(call.claimOf(textOf(offer, "id"))) {}
 
+/// Drawn anew after each claim, under the offer's name.
 const Json& Cooldown::reward() const {
-    const auto claims = call_.services.marks.count(call_.account, mark_);
-    return pickFrom(offer_.at("rewards"), call_.services.draws(mark_ + std::to_string(claims)));
+    const std::string name = "offer " + textOf(offer_, "id");
+    return pickFrom(offer_.at("rewards"),
+                    call_.services.draws(name + std::to_string(state_.count)));
 }
 
 void Cooldown::begin() const {
     require(isOver(), "This reward is not ready yet.");
-    call_.services.marks.raise(call_.account, mark_);
+    call_.services.claims.claim(call_.account, textOf(offer_, "id"), call_.now);
 }
 
 DateTime Cooldown::endsAt() const {
     const hours wait(offer_.value("cooldownHours", 0));
-    return wait == hours(0) ? DateTime() : call_.services.marks.time(call_.account, mark_) + wait;
+    return wait == hours(0) ? DateTime() : state_.time + wait;
 }
 
 } // namespace server

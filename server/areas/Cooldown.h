@@ -5,6 +5,7 @@
 namespace server {
 
 /// An offer of the catalogue that a player can claim again "cooldownHours" after the last time.
+/// It reads the player's claims of it once, when made.
 class Cooldown {
 public:
     Cooldown(const Call& call, const Json& offer);
@@ -17,13 +18,15 @@ public:
 
     /// Starts the wait, or throws Refusal when the last one is not over.
     void begin() const;
+    /// Scratch cards are unlocked for an ad.
+    bool isUnlocked() const { return state_.isUnlocked; }
 
 private:
     DateTime endsAt() const;
 
     const Call& call_;
     const Json& offer_;
-    std::string mark_;
+    Claims::State state_;
 };
 
 } // namespace server

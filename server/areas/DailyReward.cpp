@@ -6,9 +6,6 @@
 namespace server {
 namespace {
 
-/// Its count is the day of the calendar that was claimed last.
-constexpr const char* kMark = "daily reward";
-
 struct Today {
     std::int64_t day;
     bool isClaimed;
@@ -18,10 +15,13 @@ const Json& calendar(Call& call) {
     return call.services.catalogue["rewards"].at("daily");
 }
 
+/// The account keeps the day of the calendar that was collected last, and when.
 Today today(Call& call) {
-    Marks& marks = call.services.marks;
-    const std::int64_t lastDay = marks.count(call.account, kMark);
-    const days since = floor<days>(call.now) - floor<days>(marks.time(call.account, kMark));
+    const Json last = call.services.db.row(
+        "SELECT daily_day, daily_time FROM accounts WHERE id = ?", call.account);
+    const std::int64_t lastDay = numberOf(last, "daily_day");
+    const days since =
+        floor<days>(call.now) - floor<days>(fromStored(numberOf(last, "daily_time")));
     if (since <= days(0))
         return {lastDay, true};
     return {since == days(1) ? lastDay % std::ssize(calendar(call)) + 1 : 1, false};
@@ -59,7 +59,8 @@ Json claim(Call& call) {
     const auto [day, isClaimed] = today(call);
     require(!isClaimed, "You have already collected today's reward.");
     require(call.text("rewardId") == idOf(day), "This is not today's reward.");
-    call.services.marks.set(call.account, kMark, day);
+    call.services.db.run("UPDATE accounts SET daily_day = ?, daily_time = ? WHERE id = ?", day,
+                         toStored(call.now), call.account);
     call.pay(calendar(call).at(size_t(day - 1)), "daily reward");
     return Json::object();
 }

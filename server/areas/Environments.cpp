@@ -11,10 +11,6 @@ namespace {
 /// The game keeps a version as a 32-bit float, which holds six digits exactly.
 constexpr std::uint64_t kVersionCount = 999'999;
 
-std::string unlockMark(const std::string& environment) {
-    return "environment " + environment;
-}
-
 std::string bundlePath(const std::string& environment) {
     return fmt::format("/bundles/{}.bundle", environment);
 }
@@ -31,13 +27,13 @@ Json list(Call& call) {
     Json list = Json::array();
     for (const Json& entry : call.services.catalogue["environments"])
         list.push_back({{"environment", entry.at("id")},
-                        {"adsWatched", call.hasMark(unlockMark(entry.at("id")))}});
+                        {"adsWatched", call.claimOf(textOf(entry, "id")).isUnlocked}});
     return list;
 }
 
 Json unlock(Call& call) {
     const std::string environment = knownEnvironment(call, "env");
-    call.services.marks.set(call.account, unlockMark(environment), 1);
+    call.services.claims.setUnlocked(call.account, environment, true);
     return {{"environment", environment}, {"adsWatched", true}};
 }
 

@@ -54,9 +54,8 @@ Json claim(Call& call) {
     const Json card =
         issued(entryWithId(services.catalogue["giftCards"], call.text("giftCard_id")));
     // Each card is sold to a player once a day, so a repeated request never charges twice.
-    const std::string mark = Window::around(call.now, days(1)).key(textOf(card, "id"));
-    require(!call.hasMark(mark), "You already got this card today. Come back tomorrow!");
-    call.claimOnce(mark);
+    call.claimOnce(textOf(card, "id"), Window::around(call.now, days(1)).start(),
+                   "You already got this card today. Come back tomorrow!");
     services.wallets.spend(call.account, card.at("price"), "gift card");
     services.db.run("INSERT INTO gift_cards (account, card, time) VALUES (?, ?, ?)", call.account,
                     toText(card), toStored(call.now));

@@ -82,7 +82,7 @@ Json track(Call& call) {
         call.services.db.run("UPDATE accounts SET language = ? WHERE id = ?", call.text("language"),
                              *account);
     else if (account && !call.body.empty() && call.body.begin().key().starts_with("follow_on_"))
-        call.services.marks.set(*account, kFollowedMark, 1);
+        call.services.db.run("UPDATE accounts SET followed = 1 WHERE id = ?", *account);
     return Json::object();
 }
 

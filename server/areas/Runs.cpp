@@ -24,17 +24,32 @@ Goods walletChange(const Call& call) {
     return collected - used;
 }
 
-void recordRun(Call& call) {
+/// The game sends a record again when it did not hear the answer, so each id counts once: it is
+/// kept in the row of its run, where a repeat meets it. A refusal undoes the row with the rest, so
+/// a refused record is refused again.
+Json recordIdOf(const Call& call) {
+    const std::string id = call.text("recordId");
+    require(id.size() <= kLongestRecordId, "This run cannot be recorded.");
+    return id.empty() ? Json() : Json(id);
+}
+
+void recordRun(Call& call, const Json& recordId) {
     Services& services = call.services;
     const std::string environment = call.text("environment");
     entryWithId(services.catalogue["environments"], environment);
     const bool inContest = call.text("isEvent") == "1";
     const auto score = countOf(call, "speed");
-    services.db.run("INSERT INTO runs (account, environment, score, coins, shields, magnets,"
-                    " seconds, in_contest, time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                    call.account, environment, score, countOf(call, "collectedCoins"),
-                    countOf(call, "collectedShields"), countOf(call, "collectedMagnets"),
-                    countOf(call, "play_time"), inContest, toStored(call.now));
+    const bool isRepeat =
+        services.db
+            .run("INSERT INTO runs (account, environment, score, coins, shields, magnets, seconds,"
+                 " in_contest, time, record_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                 " ON CONFLICT DO NOTHING RETURNING id",
+                 call.account, environment, score, countOf(call, "collectedCoins"),
+                 countOf(call, "collectedShields"), countOf(call, "collectedMagnets"),
+                 countOf(call, "play_time"), inContest, toStored(call.now), recordId)
+            .empty();
+    if (isRepeat)
+        return;
     services.wallets.add(call.account, walletChange(call), "run");
 
     const auto contest = Contest::withId(services, call.text("eventId"));
@@ -43,40 +58,30 @@ void recordRun(Call& call) {
 }
 
 /// The coins must match, or a run whose first record was lost would double the run before it.
-void doubleLastRun(Call& call, bool withScore) {
+void doubleLastRun(Call& call, bool withScore, const Json& recordId) {
     Database& db = call.services.db;
+    if (!recordId.is_null() &&
+        db.number("SELECT count(*) FROM runs WHERE account = ? AND double_id = ?", call.account,
+                  recordId) != 0)
+        return;
     const auto coins = countOf(call, "collectedCoins");
     const Json run =
         db.row("SELECT * FROM runs WHERE account = ? ORDER BY id DESC LIMIT 1", call.account);
     require(!run.is_null() && run["doubled"] == 0 && run["coins"] == coins,
             "This run cannot be doubled.");
-    db.run("UPDATE runs SET doubled = 1, coins = coins * 2, score = score * ? WHERE id = ?",
-           withScore && run["in_contest"] == 0 ? 2 : 1, run["id"]);
+    db.run("UPDATE runs SET doubled = 1, double_id = ?, coins = coins * 2, score = score * ?"
+           " WHERE id = ?",
+           recordId, withScore && run["in_contest"] == 0 ? 2 : 1, run["id"]);
     call.services.wallets.add(call.account, {.coins = coins}, "doubled run");
-}
-
-/// The game sends a record again when it did not hear the answer, so each id counts once. A
-/// refusal undoes the mark with the rest, so a refused record is refused again.
-bool isRepeat(const Call& call) {
-    const std::string id = call.text("recordId");
-    require(id.size() <= kLongestRecordId, "This run cannot be recorded.");
-    if (id.empty())
-        return false;
-    const std::string mark = "run record " + id;
-    if (call.hasMark(mark))
-        return true;
-    call.claimOnce(mark);
-    return false;
 }
 
 Json submitScore(Call& call) {
     const std::string bonus = call.text("doubleBonus");
-    if (isRepeat(call))
-        return Json::object();
+    const Json recordId = recordIdOf(call);
     if (bonus == "coins" || bonus == "score_&_coins")
-        doubleLastRun(call, bonus != "coins");
+        doubleLastRun(call, bonus != "coins", recordId);
     else
-        recordRun(call);
+        recordRun(call, recordId);
     return Json::object();
 }
 

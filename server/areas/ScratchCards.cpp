@@ -11,16 +11,12 @@ const Json& bundles(Call& call) {
     return call.services.catalogue["rewards"].at("scratchCards");
 }
 
-std::string unlockMark(const Json& bundle) {
-    return "unlock " + textOf(bundle, "id");
+bool isUnlocked(const Cooldown& cooldown, const Json& bundle) {
+    return bundle.value("free", false) || cooldown.isUnlocked();
 }
 
-bool isUnlocked(const Call& call, const Json& bundle) {
-    return bundle.value("free", false) || call.hasMark(unlockMark(bundle));
-}
-
-Json documentsOf(const Call& call, const Json& bundle) {
-    Json documents = rewardList(Cooldown(call, bundle).reward(), "reward_type");
+Json documentsOf(const Call& call, const Json& bundle, const Cooldown& cooldown) {
+    Json documents = rewardList(cooldown.reward(), "reward_type");
     for (Json& document : documents)
         document.update(stamped({{"reward_ctg", "SCRATCH"},
                                  {"scratch_bundle_id", bundle.at("id")},
@@ -33,7 +29,7 @@ Json documentsOf(const Call& call, const Json& bundle) {
 
 Json bundleOf(const Call& call, const Json& bundle) {
     const Cooldown cooldown(call, bundle);
-    const Json documents = documentsOf(call, bundle);
+    const Json documents = documentsOf(call, bundle, cooldown);
     const Json header = {{"_id", bundle.at("id")},
                          {"scratch_bundle_name", bundle.at("name")},
                          {"is_deleted", false},
@@ -43,7 +39,7 @@ Json bundleOf(const Call& call, const Json& bundle) {
             {"documents", documents},
             {"scratchbundles", stamped(header, call.now)},
             {"scratch_bundle_name", bundle.at("name")},
-            {"is_available", cooldown.isOver() && isUnlocked(call, bundle)},
+            {"is_available", cooldown.isOver() && isUnlocked(cooldown, bundle)},
             {"available_from", cooldown.endText()}};
 }
 
@@ -59,8 +55,8 @@ Json claim(Call& call) {
     const Cooldown cooldown(call, bundle);
     call.pay(cooldown.reward(), "scratch card");
     cooldown.begin();
-    require(isUnlocked(call, bundle), "Watch an ad to unlock this card.");
-    call.services.marks.set(call.account, unlockMark(bundle), 0);
+    require(isUnlocked(cooldown, bundle), "Watch an ad to unlock this card.");
+    call.services.claims.setUnlocked(call.account, textOf(bundle, "id"), false);
     return Json::object();
 }
 
@@ -74,7 +70,7 @@ const Area area([](Router& router) {
 void unlockScratchCard(Call& call, const std::string& bundleId) {
     const Json& bundle = entryWithId(bundles(call), bundleId);
     require(Cooldown(call, bundle).isOver(), "This card is not ready yet.");
-    call.services.marks.set(call.account, unlockMark(bundle), 1);
+    call.services.claims.setUnlocked(call.account, textOf(bundle, "id"), true);
 }
 
 } // namespace server

@@ -48,7 +48,7 @@ Json claimOffer(Call& call) {
     cooldown.begin();
     call.services.wallets.spend(call.account, offer.value("price", 0), "shop", goods);
     if (offer.at("paid") == "advertise")
-        call.services.marks.raise(call.account, kAdsWatchedMark);
+        countAdWatched(call);
     return Json::object();
 }
 

@@ -1,7 +1,6 @@
 /// The version check, signing in and out, and referrals.
 
 #include "engine/core/Strings.h"
-#include "server/areas/Challenges.h"
 #include "server/http/Router.h"
 #include "server/players/Rewards.h"
 
@@ -118,12 +117,13 @@ Json autoLogIn(Call& call) {
     Accounts& accounts = call.services.accounts;
     if (const std::string pushToken = call.text("firebase_id"); !pushToken.empty())
         call.services.messages.linkDevice(call.account, pushToken);
-    Json user = userOf(call, accounts.read(call.account));
+    const Json row = accounts.read(call.account);
+    Json user = userOf(call, row);
     for (Json& count : user["powerups"])
         count = toText(count); // Numbers at register, texts here.
     const std::string token = accounts.issueToken(call.account, call.request.authorization);
     user["tokens"].push_back({{"access", "auth"}, {"token", token}, {"_id", call.account}});
-    user["is_exclusive_avtar_available"] = call.hasMark(kExclusiveAvatarMark);
+    user["is_exclusive_avtar_available"] = row["exclusive_avatar"] != 0;
     return user;
 }
 
@@ -157,7 +157,11 @@ std::string thankReferrer(Call& call, const Json& rules) {
 
 Json earnReferral(Call& call) {
     const Json& rules = call.services.catalogue["accounts"].at("referral");
-    call.claimOnce("referral");
+    require(!call.services.db
+                 .run("UPDATE accounts SET referred = 1 WHERE id = ? AND NOT referred RETURNING id",
+                      call.account)
+                 .empty(),
+            Claims::kAlreadyClaimed);
     call.pay(rules.at("newcomer"), "referral");
     return {{"referredUser", thankReferrer(call, rules)},
             {"rewards", rewardList(rules.at("newcomer"), "type")}};

@@ -5,6 +5,15 @@
 #include <fmt/format.h>
 
 namespace server {
+namespace {
+
+/// A database of the previous version has a table that this one has not.
+void upgrade(Database& db, const engine::Path& catalogueFolder) {
+    if (db.number("SELECT count(*) FROM sqlite_schema WHERE name = 'marks'") != 0)
+        db.runScript(engine::readFile(catalogueFolder / "upgrade.sql"));
+}
+
+} // namespace
 
 Services::Services(const engine::Path& dataFolder, int port, const engine::Clock& clock,
                    Settings chosen)
@@ -13,7 +22,9 @@ Services::Services(const engine::Path& dataFolder, int port, const engine::Clock
       catalogue(settings.catalogueFolder),
       db(std::filesystem::absolute(dataFolder) / "server.sqlite",
          engine::readFile(settings.catalogueFolder / "schema.sql")),
-      accounts(db, clock), wallets(db, clock), marks(db, clock), messages(db, clock) {}
+      accounts(db, clock), wallets(db, clock), claims(db), messages(db, clock) {
+    upgrade(db, settings.catalogueFolder);
+}
 
 void Services::transact(const std::function<void()>& action) {
     const std::scoped_lock lock(mutex_);

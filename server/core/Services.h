@@ -8,7 +8,7 @@
 #include "server/core/Refusal.h"
 #include "server/core/Time.h"
 #include "server/players/Accounts.h"
-#include "server/players/Marks.h"
+#include "server/players/Claims.h"
 #include "server/players/Messages.h"
 #include "server/players/Wallets.h"
 
@@ -41,7 +41,7 @@ struct Services {
     Database db;
     Accounts accounts;
     Wallets wallets;
-    Marks marks;
+    Claims claims;
     Messages messages;
     /// Connections that end from now on were not given up by their players. Read it anywhere.
     std::atomic<bool> isStopping = false;

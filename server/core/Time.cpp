@@ -1,7 +1,5 @@
 #include "server/core/Time.h"
 
-#include <fmt/format.h>
-
 namespace server {
 
 std::int64_t toStored(DateTime time) {
@@ -21,10 +19,6 @@ Json stamped(Json record, DateTime time) {
 
 Window Window::around(DateTime time, hours length) {
     return {length, time.time_since_epoch() / length};
-}
-
-std::string Window::key(std::string_view name) const {
-    return fmt::format("{}@{}", name, number);
 }
 
 } // namespace server

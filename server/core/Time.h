@@ -24,8 +24,6 @@ struct Window {
 
     DateTime start() const { return DateTime(length * number); }
     DateTime end() const { return start() + length; }
-    /// A name for something that comes afresh in each window.
-    std::string key(std::string_view name) const;
 
     hours length;
     std::int64_t number;

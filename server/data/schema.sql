@@ -23,7 +23,17 @@ CREATE TABLE IF NOT EXISTS accounts (
     keys INTEGER NOT NULL DEFAULT 0,
     shields INTEGER NOT NULL DEFAULT 0,
     blasters INTEGER NOT NULL DEFAULT 0,
-    created INTEGER NOT NULL
+    created INTEGER NOT NULL,
+    daily_day INTEGER NOT NULL DEFAULT 0, -- the day of the calendar that was collected last
+    daily_time INTEGER NOT NULL DEFAULT 0,
+    free_spin_time INTEGER NOT NULL DEFAULT 0,
+    ad_spin_time INTEGER NOT NULL DEFAULT 0,
+    wall_ads INTEGER NOT NULL DEFAULT 0, -- offers of the ad wall claimed in the window of wall_ads_time
+    wall_ads_time INTEGER NOT NULL DEFAULT 0,
+    ads_watched INTEGER NOT NULL DEFAULT 0,
+    followed INTEGER NOT NULL DEFAULT 0,
+    exclusive_avatar INTEGER NOT NULL DEFAULT 0,
+    referred INTEGER NOT NULL DEFAULT 0
 );
 
 -- Whatever belongs to an account goes with it.
@@ -45,13 +55,16 @@ CREATE TABLE IF NOT EXISTS ledger (
     time INTEGER NOT NULL
 );
 
-CREATE TABLE IF NOT EXISTS marks (
+-- What a player did with an entry of the catalogue, by its id: how often it was claimed and when
+-- last, and whether it is unlocked. What comes again in each period compares the time.
+CREATE TABLE IF NOT EXISTS claims (
     account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
-    name TEXT NOT NULL,
-    count INTEGER NOT NULL,
-    time INTEGER NOT NULL,
-    PRIMARY KEY (account, name)
-);
+    item TEXT NOT NULL,
+    count INTEGER NOT NULL DEFAULT 0,
+    time INTEGER NOT NULL DEFAULT 0,
+    unlocked INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (account, item)
+) WITHOUT ROWID;
 
 CREATE TABLE IF NOT EXISTS runs (
     id INTEGER PRIMARY KEY,
@@ -64,9 +77,11 @@ CREATE TABLE IF NOT EXISTS runs (
     seconds INTEGER NOT NULL,
     in_contest INTEGER NOT NULL,
     doubled INTEGER NOT NULL DEFAULT 0,
-    time INTEGER NOT NULL
+    time INTEGER NOT NULL,
+    record_id TEXT, -- the game's id for the record, which is paid once
+    double_id TEXT, -- and for the one that doubled it
+    UNIQUE (account, record_id)
 );
-CREATE INDEX IF NOT EXISTS runs_by_account ON runs (account, time);
 
 CREATE TABLE IF NOT EXISTS contest_entries (
     account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,

@@ -19,8 +19,14 @@ struct Call {
     Json paged(const char* listName, const Json& list) const;
 
     /// The server's services, for the player who asks.
-    bool hasMark(const std::string& name) const { return services.marks.has(account, name); }
-    void claimOnce(const std::string& name) const { services.marks.claimOnce(account, name); }
+    Claims::State claimOf(const std::string& item) const {
+        return services.claims.of(account, item);
+    }
+    /// Refuses when it was claimed at `since` or later.
+    void claimOnce(const std::string& item, DateTime since = {},
+                   const char* refusal = Claims::kAlreadyClaimed) const {
+        services.claims.claimOnce(account, item, now, since, refusal);
+    }
     /// Credits a reward of the catalogue.
     void pay(const Json& reward, const std::string& reason) const;
     /// The server's own texts, in the language of the player who asks.

@@ -55,6 +55,33 @@ TEST_F(Play, ARecordIsCountedOnceByItsIdAndARefusedOneNotAtAll) {
     EXPECT_TRUE(submitRun({{"recordId", std::string(65, 'x')}}).isRefusal());
 }
 
+/// A record and a doubling, each sent three times with its id, pay once and take the rows that
+/// they take without an id: the id is kept in the run's own row.
+TEST_F(Play, ARepeatedRecordPaysOnceAndCostsNoRow) {
+    const Members run = {{"collectedCoins", "40"}};
+    struct Record {
+        Members members;
+        bool doubles;
+    };
+    for (const auto& [record, doubles] :
+         {Record{run, false}, Record{{run[0], {"doubleBonus", "coins"}}, true}}) {
+        const auto rowsTaken = [&](const Members& sent, int times) {
+            if (doubles)
+                submitRun(run);
+            const std::int64_t rows = rowsInDatabase();
+            for (int time = 0; time < times; ++time)
+                EXPECT_EQ(submitRun(sent).code, 200);
+            return rowsInDatabase() - rows;
+        };
+        const std::int64_t withoutId = rowsTaken(record, 1);
+        Members withId = record;
+        withId.emplace_back("recordId", doubles ? "d0ub1e" : "c0ffee");
+        const Goods before = wallet();
+        EXPECT_EQ(rowsTaken(withId, 3), withoutId);
+        EXPECT_EQ(wallet().coins - before.coins, doubles ? 80 : 40); // with the run it doubles
+    }
+}
+
 TEST_F(Play, DoublingAmendsTheLastRunOnce) {
     const Goods start = wallet();
     const Members run = {{"collectedCoins", "40"}, {"speed", "100,5"}};

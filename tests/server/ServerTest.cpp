@@ -1,5 +1,7 @@
 #include "tests/server/ServerTest.h"
 
+#include "server/core/Services.h"
+
 namespace server {
 
 void PrintTo(const Goods& goods, std::ostream* out) {
@@ -73,6 +75,21 @@ Goods ServerTest::gainFrom(const std::string& path, const Members& record) {
 bool ServerTest::refuses(const std::string& path, const Members& record) {
     const Goods before = wallet();
     return post(path, record).isRefusal() && wallet() == before;
+}
+
+std::int64_t ServerTest::rowsInDatabase(std::initializer_list<std::string_view> except) {
+    std::int64_t rows = 0;
+    Services& services = server->services();
+    services.transact([&] {
+        for (const server::Json& table :
+             services.db.run("SELECT name FROM sqlite_schema WHERE type = 'table'")) {
+            const std::string name = textOf(table, "name");
+            if (std::ranges::find(except, name) == except.end())
+                rows +=
+                    services.db.number(fmt::format("SELECT count(*) FROM \"{}\"", name).c_str());
+        }
+    });
+    return rows;
 }
 
 Goods sumOf(std::span<const Json> rewards, std::string_view typeMember) {

@@ -54,6 +54,8 @@ protected:
     Goods gainFrom(const std::string& path, const Members& record);
     /// Whether the request is refused and leaves the wallet alone.
     bool refuses(const std::string& path, const Members& record);
+    /// The rows of the database's tables, but those of `except`.
+    std::int64_t rowsInDatabase(std::initializer_list<std::string_view> except = {});
 
     TempFolder folder;
     engine::VirtualClock clock;

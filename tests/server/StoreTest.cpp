@@ -176,6 +176,49 @@ TEST_F(Store, EveryPictureThatAListNamesIsServed) {
         EXPECT_THAT(download(address).body, testing::StartsWith("\x89PNG")) << address;
 }
 
+/// Each of these claims pays once in its period, and a repeat is refused as the game expects. The
+/// next day it pays again, and what the server keeps of it besides the ledger does not grow.
+TEST_F(Store, AClaimPaysOnceInItsPeriodAndItsMemoryDoesNotGrow) {
+    server->grant(email, {.coins = 1'000'000});
+    struct Claim {
+        const char* path;
+        Members record;
+        const char* refusal;
+    };
+    const auto memory = [&] { return rowsInDatabase({"ledger", "runs", "gift_cards"}); };
+    std::int64_t kept = 0;
+    for (int day = 0; day < 3; ++day, skipHours(24)) {
+        submitRun({{"speed", "10"}});
+        const Json calendar = get("/reward/Dailyreward-list").data;
+        const Claim claims[] = {
+            {"/reward/claim-dailyReward",
+             {{"rewardId", calendar["rewardList"][calendar["claimDay"].asInt() - 1]["_id"]}},
+             "You have already collected today's reward."},
+            {"/reward/claim-spinReward",
+             {{"reward_id", "slice-coins"}},
+             "You have already claimed this reward."},
+            {kWatchAd, {{"add_id", "wall-coins"}}, "You have already claimed this reward."},
+            {"/mission/claim-missions",
+             {{"mission_id", "mission-run"}},
+             "You have already claimed this reward."},
+            {"/giftCard/claim-giftCard-new",
+             {{"giftCard_id", "card-mokabo"}},
+             "You already got this card today. Come back tomorrow!"},
+        };
+        for (const auto& [path, record, refusal] : claims) {
+            EXPECT_EQ(post(path, record).code, 200) << path;
+            const Goods paid = wallet();
+            const Answer again = post(path, record);
+            EXPECT_TRUE(again.isRefusal()) << path;
+            EXPECT_EQ(again.message, refusal);
+            EXPECT_EQ(wallet(), paid) << path;
+        }
+        if (day == 0)
+            kept = memory();
+        EXPECT_EQ(memory(), kept) << "on day " << day;
+    }
+}
+
 TEST_F(Store, ClaimsSentAtOnceArePaidOnce) {
     const Goods before = wallet();
     const Json slice = post("/reward/spin-reward-list")["newRewardList"][0];
