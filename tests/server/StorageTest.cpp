@@ -74,5 +74,33 @@ TEST_F(Storage, ADatabaseOfThePreviousVersionKeepsWhatItPaid) {
     EXPECT_TRUE(post("/reward/spin-reward-list")["claimed"].asBool());
 }
 
+/// Posts 100,000 runs of 1,000 players, each with its record id, and prints what the database
+/// takes for each run. It takes minutes, so it runs only when asked for with
+/// --gtest_also_run_disabled_tests.
+TEST_F(Storage, DISABLED_BytesPerRun) {
+    constexpr std::uintmax_t kPlayers = 1000;
+    constexpr std::uintmax_t kRunsEach = 100;
+    for (std::uintmax_t player = 0; player < kPlayers; ++player) {
+        signIn(fmt::format("player{}@example.org", player));
+        for (std::uintmax_t run = 0; run < kRunsEach; ++run)
+            ASSERT_EQ(submitRun({{"collectedCoins", "250"},
+                                 {"collectedShields", "1"},
+                                 {"speed", "12000"},
+                                 {"play_time", "95"},
+                                 {"recordId", fmt::format("{:032x}", player * kRunsEach + run)}})
+                          .code,
+                      200);
+    }
+    server->services().transact([&] {
+        for (const server::Json& part : server->services().db.run(
+                 "SELECT name, sum(pgsize) AS bytes FROM dbstat GROUP BY name ORDER BY bytes DESC"))
+            fmt::print("{:>24} {:>12}\n", part["name"].get<std::string>(),
+                       part["bytes"].get<std::int64_t>());
+    });
+    server.reset();
+    const auto bytes = std::filesystem::file_size(folder / "data" / "server.sqlite");
+    fmt::print("{} bytes, {} for each run\n", bytes, bytes / (kPlayers * kRunsEach));
+}
+
 } // namespace
 } // namespace server::test
