@@ -17,10 +17,17 @@ void RunFixture::begin(Environment environment) {
 }
 
 Object& RunFixture::approach(std::string_view id, float seconds) {
+    return bringUp(bundle_->loadTemplate(fmt::format("Track.{}", id)), seconds);
+}
+
+Object& RunFixture::approachChunk(std::string_view code, float seconds) {
+    return bringUp(service<DirectRun>().bundle().loadTemplate(code), seconds);
+}
+
+Object& RunFixture::bringUp(Object& chunkTemplate, float seconds) {
     // Onto a fresh chunk first, so that the next is still well ahead.
     secondsUntil([] { return track().shownChunk(1).z() > 150; });
-    Object& chunk =
-        instantiate(bundle_->loadTemplate(fmt::format("Track.{}", id)), Modules::poolTerrains);
+    Object& chunk = instantiate(chunkTemplate, Modules::poolTerrains);
     Ref<Object>& replaced = track().listShowTerrain[1];
     chunk.setPosition(replaced->position());
     std::exchange(replaced, chunk)->setActive(false);

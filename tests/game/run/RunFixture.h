@@ -15,6 +15,8 @@ protected:
 
     /// Makes Track.`id` the next chunk, and runs until its middle is `seconds` away.
     Object& approach(std::string_view id, float seconds);
+    /// The same with a chunk of the bundle that --run opened.
+    Object& approachChunk(std::string_view code, float seconds);
     /// Runs frames until the condition holds, and returns the seconds that took. Fails after a
     /// minute.
     float secondsUntil(const std::function<bool()>& condition);
@@ -31,5 +33,7 @@ protected:
     }
 
 private:
+    Object& bringUp(Object& chunkTemplate, float seconds);
+
     engine::Library* bundle_ = nullptr;
 };

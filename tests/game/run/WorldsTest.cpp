@@ -1,10 +1,12 @@
 // What the rules of an environment expect of its bundle.
 
+#include "engine/physics/Physics.h"
 #include "engine/render/Sky.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/Scripts/MainGame/Effects/RotateSkyBox.h"
 #include "game/Scripts/MainGame/Items/ItemInformation.h"
 #include "game/Scripts/MainGame/Setup/CreatePoolTerrains.h"
+#include "game/Scripts/MainGame/Track/Clearing.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace {
@@ -92,6 +94,64 @@ TEST_F(WorldsTest, ADreamsDoorStandsFromAfarAndChangesTheSky) {
         play("autoplay 0.1");
     EXPECT_EQ(RotateSkyBox::instance->DreamSky->material, nextSky);
 }
+
+struct Pit {
+    Environment world;
+    std::string_view chunk;
+    float endsBelow; ///< The height at which a fall ends the run.
+};
+
+class PitTest : public WorldsTest, public testing::WithParamInterface<Pit> {
+protected:
+    void enterPastTheTutorial(Environment environment) {
+        options.run = environment;
+        play("until status start");
+        Modules::gameGuide = "NO";
+        play("until status play");
+    }
+
+    /// A lane that has no floor somewhere along the chunk.
+    static int openLane(const Object& chunk) {
+        for (const int lane : {-1, 0, 1})
+            for (float z = -89.5f; z < 90; ++z)
+                if (!engine::physics().raycast(chunk.position() + Vec3(5 * lane, 1, z),
+                                               Vec3(0, -1, 0), 2))
+                    return lane;
+        throw engine::Error("the chunk has no gap");
+    }
+
+    void moveTo(int lane) {
+        for (int now = hero().numberLaneNew; now != lane; now += lane < now ? -1 : 1)
+            play(lane < now ? "swipe left; wait 0.3" : "swipe right; wait 0.3");
+    }
+};
+
+// The hero runs into the gap of a chunk swept clear of obstacles.
+TEST_P(PitTest, AFallEndsTheRunAtTheDepthOfItsWorld) {
+    const auto [world, code, endsBelow] = GetParam();
+    enterPastTheTutorial(world);
+    while (track().shownChunk(1).z() <= 150)
+        play("autoplay 0.05");
+    clearObstaclesAround(place(), 300);
+    const Object& chunk = approachChunk(code, 3);
+    clearObstaclesAround(chunk.position(), 95);
+    moveTo(openLane(chunk));
+    float lowestInPlay = 0;
+    secondsUntil([&] {
+        if (Run::isPlaying())
+            lowestInPlay = std::min(lowestInPlay, place().y);
+        return Run::isOver();
+    });
+    // The check sees where the last frame left the hero.
+    EXPECT_NEAR(lowestInPlay, endsBelow, 1);
+    EXPECT_LT(place().y, endsBelow);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PitTest,
+                         testing::Values(Pit{Environment::Tokyo, "D00", -30},
+                                         Pit{Environment::City, "A05", -1.3f},
+                                         Pit{Environment::Forest, "A05", -1.3f}),
+                         [](const auto& info) { return std::string(nameOf(info.param.world)); });
 
 struct EveryWorld : WorldsTest, testing::WithParamInterface<Environment> {
     /// With no board in the wallet, none takes a crash and hides an unfair spot.
