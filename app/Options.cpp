@@ -4,8 +4,6 @@
 
 #include <CLI/CLI.hpp>
 
-namespace {
-
 engine::Pixels parseSize(const std::string& text) {
     constexpr int kShortestSide = 90;
     const auto sides = engine::split(text, 'x');
@@ -18,6 +16,8 @@ engine::Pixels parseSize(const std::string& text) {
     };
     return {side(0), side(1)};
 }
+
+namespace {
 
 Environment parseEnvironment(const std::string& name) {
     if (const auto environment = engine::enumNamed<Environment>(name))

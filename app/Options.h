@@ -6,6 +6,9 @@
 
 #include <optional>
 
+/// A size like 540x960. Throws CLI::ValidationError when it is not one.
+engine::Pixels parseSize(const std::string& text);
+
 /// What the command line can say. The game and the driver take the same options.
 struct Options {
     engine::Path dataDir; ///< Empty for the user's own folders.

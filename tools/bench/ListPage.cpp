@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view kEmail = "bench@example.org";
 constexpr int kTransactions = 100; ///< As many as the server lists.
 constexpr int kStrokeFrames = 30;  ///< A drag lasts this long, and so does the coasting after it.
-constexpr Vec2 kLow{270, 200}, kHigh{270, 760}; ///< Where a stroke starts and ends, in pixels.
+/// Where a stroke starts and ends, in screens from the lower left corner.
+constexpr Vec2 kLow{0.5f, 0.21f}, kHigh{0.5f, 0.79f};
 constexpr float kEnd = 0.01f; ///< Of the scrolled length: this near an end counts as there.
 
 /// A new player, and a shop that has filled the list.
@@ -37,7 +38,8 @@ std::optional<PointerEvent> strokeAt(int step, bool towardEnd) {
         return std::nullopt;
     const auto kind = step == 0 ? Down : step < kStrokeFrames ? Move : Up;
     const float along = float(step) / kStrokeFrames;
-    return PointerEvent{kind, glm::mix(kLow, kHigh, towardEnd ? along : 1 - along)};
+    const Vec2 screen(engine::service<engine::Display>().size);
+    return PointerEvent{kind, screen * glm::mix(kLow, kHigh, towardEnd ? along : 1 - along)};
 }
 
 /// Before each frame: a finger that drags a stroke, lets the list coast for as long, and turns
@@ -55,8 +57,8 @@ auto fingerOn(const engine::ScrollArea& list) {
 
 } // namespace
 
-Json measureListPage(int seconds, const engine::Path& dataDir) {
-    Driver driver({.dataDir = dataDir});
+Json measureListPage(int seconds, const Options& options) {
+    Driver driver(options);
     const auto list = openTransactions(driver);
     return Figures::gather(driver, seconds, fingerOn(*list->getAbove<engine::ScrollArea>()));
 }

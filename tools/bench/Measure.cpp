@@ -21,9 +21,9 @@ int framesFromSwipeToMove(Driver& driver) {
 
 } // namespace
 
-Json measureRun(Environment environment, int seconds, const engine::Path& dataDir) {
+Json measureRun(Environment environment, int seconds, const Options& options) {
     const double launch = millisecondsOn(CLOCK_MONOTONIC);
-    Driver driver({.dataDir = dataDir});
+    Driver driver(options);
     service<engine::Renderer>().drawUnseen();
     const double firstFrame = millisecondsOn(CLOCK_MONOTONIC) - launch;
 

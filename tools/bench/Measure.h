@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/core/Files.h"
+#include "app/Options.h"
 #include "engine/core/Json.h"
 #include "game/Scripts/View/Environments/Environment.h"
 
 // The game keeps its state in statics, so a process can measure one thing once. Each returns the
 // figures by name.
 
-/// Plays that many seconds of a run at top speed.
-engine::Json measureRun(Environment environment, int seconds, const engine::Path& dataDir);
+/// Plays that many seconds of a run at top speed, in a game with those options.
+engine::Json measureRun(Environment environment, int seconds, const Options& options);
 
 /// Scrolls the longest list a player can open, a hundred transactions, by drags for that many
 /// seconds.
-engine::Json measureListPage(int seconds, const engine::Path& dataDir);
+engine::Json measureListPage(int seconds, const Options& options);
 
 /// Reads a megabyte of an array of objects and of a wide object, with the game's reader and with
 /// the library's plain one.

@@ -62,8 +62,8 @@ void printFigure(const Json& figure) {
     fmt::print("{:>13.{}f}", value, value < 20 && value != std::floor(value) ? 2 : 0);
 }
 
-void printTable(const Json& results) {
-    fmt::print("{:32}{:>11}", "", "budget");
+void printTable(const Json& results, engine::Pixels size) {
+    fmt::print("{:32}{:>11}", fmt::format("At {}x{}", size.x, size.y), "budget");
     for (const auto& [name, figures] : results.members())
         fmt::print("{:>13.12}", name);
     for (const Row& row : kRows) {
@@ -74,9 +74,9 @@ void printTable(const Json& results) {
     fmt::print("\n");
 }
 
-void printTables(const Json& results, const Json& reading) {
+void printTables(const Json& results, engine::Pixels size, const Json& reading) {
     if (results.size() > 0)
-        printTable(results);
+        printTable(results, size);
     if (!reading.isNull())
         printJsonReading(reading);
 }
@@ -86,6 +86,7 @@ void printTables(const Json& results, const Json& reading) {
 int main(int argc, char** argv) try {
     std::vector<std::string> only;
     int seconds = 30;
+    engine::Pixels size = Options().size;
     bool asJson = false;
     CLI::App line(
         "Measures an autoplayed run at top speed in each environment, and the longest list"
@@ -94,6 +95,10 @@ int main(int argc, char** argv) try {
                     "Only these environments, the page Transactions, or Json for reading JSON");
     line.add_option("--seconds", seconds, "How long to play for each kind of figure (30)")
         ->check(CLI::PositiveNumber);
+    line.add_option_function<std::string>(
+            "--size", [&](const std::string& text) { size = parseSize(text); },
+            "The size of the screen (540x960)")
+        ->type_name("WxH");
     line.add_flag("--json", asJson, "Print JSON instead of a table");
     CLI11_PARSE(line, argc, argv);
     // The budget's renderer, unless the environment asks for another.
@@ -107,18 +112,18 @@ int main(int argc, char** argv) try {
     for (const Environment each : engine::valuesOf<Environment>())
         if (isWanted(nameOf(each)) && (!only.empty() || DirectRun::hasBundle(each)))
             results.set(nameOf(each), measureInChild(nameOf(each), [&](const engine::Path& data) {
-                            return measureRun(each, seconds, data);
+                            return measureRun(each, seconds, {.dataDir = data, .size = size});
                         }));
     if (isWanted(kListPage))
         results.set(kListPage, measureInChild(kListPage, [&](const engine::Path& data) {
-                        return measureListPage(seconds, data);
+                        return measureListPage(seconds, {.dataDir = data, .size = size});
                     }));
     const Json reading = isWanted(kReading) ? measureJsonReading() : Json();
     if (asJson)
         fmt::print("{}\n",
                    (reading.isNull() ? results : Json(results).set(kReading, reading)).dump());
     else
-        printTables(results, reading);
+        printTables(results, size, reading);
     return std::ranges::any_of(results.members(), [](auto& each) { return each.second.isNull(); });
 } catch (const std::exception& error) {
     fmt::print(stderr, "trevanto-bench: {}\n", error.what());
