@@ -64,6 +64,7 @@ HeroController& makeFigure(Ref<HeroController> original, Ref<Object> parent, int
     HeroController& hero = instantiate(original, parent);
     if (running)
         HeroController::instance = running;
+    hero.standOnLand(*original);
     hero.SetupShowMenu(displayMode);
     return hero;
 }

@@ -90,6 +90,20 @@ void HeroClips::useSeaClips() {
     Run::setShown(seaWaterParticle, true);
 }
 
+void HeroClips::standOnLand(const HeroClips& dry) {
+    for (Clip HeroClips::* each :
+         {&HeroClips::aniRunNormal, &HeroClips::aniRunMagnet, &HeroClips::aniRunSkis,
+          &HeroClips::aniFallNormal, &HeroClips::aniLeftNormal, &HeroClips::aniRightNormal,
+          &HeroClips::aniDieFront, &HeroClips::aniDieBack, &HeroClips::aniDieBackScene})
+        this->*each = dry.*each;
+    for (Clips HeroClips::* each : {&HeroClips::aniJumpNormal, &HeroClips::aniDownNormal,
+                                    &HeroClips::aniDownSkis, &HeroClips::aniDownMagnet})
+        this->*each = dry.*each;
+    Run::setShown(seaWaterParticle, false);
+    if (aniHero && aniHero->isPlaying(NormalRun_Sea))
+        aniHero->stop();
+}
+
 bool HeroClips::CheckAniRunBasic() const {
     return mesAniRunNow >= TypeAniRun::runNormal && mesAniRunNow <= TypeAniRun::runJumper;
 }

@@ -45,6 +45,9 @@ public:
     float CallAniMenu(const Clip& aniClip, float speedAni, bool loopAni = true);
     void Play_IdleAnimation();
     void ChangeAnimationForForestAndCity();
+    /// Takes back every clip that the sea changes from a hero that never swam, and hides the
+    /// bubbles: a figure on a page stands, whichever world the last run was in.
+    void standOnLand(const HeroClips& dry);
 
 protected:
     static constexpr float kNoCap = -1;

@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kContestCooldown = 10;
 constexpr int kAdSlot = 5;
-constexpr float kSadHeroDelay = 0.4f;
 constexpr float kSadHeroScale = 170;
 
 bool revivesForFree() {
@@ -38,7 +37,7 @@ bool revivesForFree() {
 
 COMPONENT(MessageSaveMe, Component) {
     REQUIRED(iconCooldown, timerTxt, textKey, textKey2, totalTextKey, textSaveMe, AdBU, coolDownTxt,
-             normalBtns, eventBtns, pauseBtn, savemeBtn1, savemeBtn2, parentCharacter, window,
+             normalBtns, eventBtns, pauseBtn, savemeBtn1, savemeBtn2, parentCharacter,
              butShareVideo);
     FIELDS(timeCooldown, pointHero, angleHero);
     HANDLERS(ButtonSaveMeClick, Ad_BU, PanelOutsideClick);
@@ -56,13 +55,12 @@ void MessageSaveMe::StartShowMessage() {
     showChoices();
     startCountdown();
     if (!revivesForFree())
-        start(showSadHero());
+        showSadHero();
 }
 
-Routine MessageSaveMe::showSadHero() {
+// At once, so that the box never opens on an empty stage: the hero grows with the box.
+void MessageSaveMe::showSadHero() {
     parentCharacter->destroyChildren();
-    co_await waitUntil([this] { return window->localScale() == Vec3(1); });
-    co_await waitSeconds(kSadHeroDelay);
     HeroController& hero = makePreviewHero(parentCharacter);
     hero.CallAniMenu(hero.aniSad, 1, true);
     hero.object().setLocalPosition(pointHero);

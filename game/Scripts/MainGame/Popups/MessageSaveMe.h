@@ -14,7 +14,6 @@ public:
     Ref<Object> AdBU, butShareVideo, coolDownTxt, normalBtns, eventBtns;
     Ref<Button> pauseBtn, savemeBtn1, savemeBtn2;
     Ref<Object> parentCharacter; ///< Holds a sad copy of the hero.
-    Ref<Object> window;
     Vec3 pointHero{0}, angleHero{0};
 
     void onCreate() override;
@@ -36,7 +35,7 @@ private:
     void showChoices();
     void startCountdown();
     void showCountdown();
-    Routine showSadHero();
+    void showSadHero();
 
     int totalTime = 0; ///< In steps.
     int tunTime = 0;
