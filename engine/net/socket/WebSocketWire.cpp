@@ -21,6 +21,8 @@ constexpr std::uint8_t kLengthBits = 0x7F;
 constexpr std::uint8_t kShortMark = 126;
 constexpr std::uint8_t kLongMark = 127;
 
+/// A length's highest bit must be clear.
+constexpr std::uint64_t kLongestFrame = INT64_MAX;
 constexpr size_t kFixedHeadSize = 2;
 constexpr size_t kMaskSize = 4;
 
@@ -99,6 +101,8 @@ std::optional<std::string> WebSocketWire::nextMessage() {
 }
 
 std::optional<WebSocketWire::Frame> WebSocketWire::read() {
+    if (!passOver())
+        return std::nullopt;
     const std::string_view bytes = std::string_view(incoming).substr(read_);
     if (closed_ || bytes.size() < kFixedHeadSize)
         return std::nullopt;
@@ -110,16 +114,31 @@ std::optional<WebSocketWire::Frame> WebSocketWire::read() {
         return std::nullopt;
 
     const auto size = lengthBytes ? readBigEndian(bytes.substr(kFixedHeadSize, lengthBytes)) : mark;
-    if (size > kLargestMessage || first & kReservedBits || isMasked != (role_ == Role::Server))
+    const Opcode opcode = Opcode(first & kOpcodeBits);
+    const bool isTooLong = size > kLargestMessage;
+    if (size > kLongestFrame || (isTooLong && opcode > Opcode::Binary) || first & kReservedBits ||
+        isMasked != (role_ == Role::Server))
         close();
-    if (closed_ || bytes.size() < headSize + size)
+    if (closed_ || (!isTooLong && bytes.size() < headSize + size))
         return std::nullopt;
 
+    if (isTooLong) {
+        read_ += headSize;
+        skipping_ = size;
+        return Frame{opcode, bool(first & kLastBit), {}, true};
+    }
     Frame frame{
-        Opcode(first & kOpcodeBits), bool(first & kLastBit),
+        opcode, bool(first & kLastBit),
         masked(bytes.substr(headSize, size), bytes.substr(headSize - maskBytes, maskBytes))};
     read_ += headSize + size;
     return frame;
+}
+
+bool WebSocketWire::passOver() {
+    const size_t passed = std::min(skipping_, incoming.size() - read_);
+    read_ += passed;
+    skipping_ -= passed;
+    return skipping_ == 0;
 }
 
 bool WebSocketWire::take(const Frame& frame) {
@@ -133,17 +152,23 @@ bool WebSocketWire::take(const Frame& frame) {
 }
 
 bool WebSocketWire::gather(const Frame& frame) {
-    message_ += frame.payload;
-    if (gathering_.has_value() != (frame.opcode == Opcode::More) ||
-        message_.size() > kLargestMessage)
+    if (gathering_.has_value() != (frame.opcode == Opcode::More))
         close();
     gathering_ = gathering_.value_or(frame.opcode);
+    isDropping_ |= frame.isTooLong || message_.size() + frame.payload.size() > kLargestMessage;
+    if (isDropping_)
+        message_ = {};
+    else
+        message_ += frame.payload;
     if (closed_ || !frame.isLast)
         return false;
     const bool isText = std::exchange(gathering_, {}) == Opcode::Text;
-    if (!isText)
-        message_.clear();
-    return isText;
+    const bool isDropped = std::exchange(isDropping_, false);
+    dropped_ += isDropped ? 1 : 0;
+    if (isText && !isDropped)
+        return true;
+    message_.clear();
+    return false;
 }
 
 } // namespace engine

@@ -13,7 +13,8 @@ class WebSocketWire {
 public:
     enum class Role { Client, Server };
 
-    /// A longer message, or more than this left unsent, ends the connection.
+    /// A longer message is passed over as it comes, and dropped; more than this left unsent ends
+    /// the connection.
     static constexpr size_t kLargestMessage = 1'000'000;
 
     explicit WebSocketWire(Role role) : role_(role) {}
@@ -28,6 +29,8 @@ public:
     void close();
     /// Whether either end has closed, or the peer has broken the protocol.
     bool isClosed() const { return closed_; }
+    /// How many messages have been too long to keep.
+    size_t droppedCount() const { return dropped_; }
 
     /// Bytes that have come, which the owner appends to. Their front may hold some already read.
     std::string incoming;
@@ -39,11 +42,14 @@ private:
         Opcode opcode;
         bool isLast;
         std::string payload;
+        bool isTooLong = false; ///< Its payload is passed over, and not kept.
     };
 
     void write(Opcode opcode, std::string_view payload);
     std::optional<std::string> nextMessage();
     std::optional<Frame> read();
+    /// Returns whether all of a frame that is too long has gone by.
+    bool passOver();
     /// Returns whether the frame completes a text message.
     bool take(const Frame& frame);
     bool gather(const Frame& frame);
@@ -51,7 +57,10 @@ private:
     Role role_;
     std::optional<Opcode> gathering_; ///< The kind of the message whose frames are coming.
     std::string message_;
-    size_t read_ = 0; ///< Of `incoming`.
+    bool isDropping_ = false; ///< The message whose frames are coming is too long.
+    size_t dropped_ = 0;
+    size_t read_ = 0;     ///< Of `incoming`.
+    size_t skipping_ = 0; ///< Bytes of a frame that is too long, still to come.
     bool closed_ = false;
 };
 
