@@ -9,8 +9,6 @@ namespace {
 
 using Type = SocketIoPacket::Type;
 
-/// A server that floods must not hold up the frame.
-constexpr int kMostMessagesAtOnce = 256;
 constexpr std::int64_t kLongestHeartbeatMs = 600'000;
 constexpr int kMostDoublings = 16;
 
@@ -62,7 +60,8 @@ void SocketIoClient::poll(Time now) {
     now_ = now;
     if (state_ == State::Resting && now_ >= deadline_)
         attempt();
-    for (int count = 0; socket_ && count < kMostMessagesAtOnce; ++count) {
+    const auto stop = std::chrono::steady_clock::now() + options_.pollBudget;
+    while (socket_ && std::chrono::steady_clock::now() < stop) {
         if (const auto message = socket_->receive()) {
             if (const auto packet = SocketIoPacket::parse(*message))
                 take(*packet);

@@ -22,6 +22,9 @@ struct SocketIoOptions {
     std::chrono::milliseconds firstDelay{1'000};
     std::chrono::milliseconds longestDelay{5'000};
     int mostAttempts = 10;
+    /// The real time that one poll may spend on what has come: a flood must not hold up the frame,
+    /// nor a backlog keep the heartbeat waiting for long.
+    std::chrono::microseconds pollBudget{4'000};
 };
 
 /// A Socket.IO client over a WebSocket. It has no thread: it connects, answers the heartbeat and
@@ -76,12 +79,12 @@ private:
     SocketIoOptions options_;
     std::unique_ptr<WebSocket> socket_;
     std::map<std::string, Handler, std::less<>> handlers_;
-    std::map<std::uint32_t, Handler> answers_;
+    std::map<std::uint64_t, Handler> answers_;
     State state_ = State::Resting;
     Time now_;
     Time deadline_; ///< Of the rest, the attempt, or the server's next ping.
     std::chrono::milliseconds longestSilence_{};
-    std::uint32_t nextId_ = 0;
+    std::uint64_t nextId_ = 0;
     int attempts_ = 0;
 };
 

@@ -24,8 +24,9 @@ bool isWellFormed(const SocketIoPacket& packet) {
 std::optional<SocketIoPacket> parseBody(Type type, std::string_view body) {
     const size_t digits = std::min(body.find_first_not_of("0123456789"), body.size());
     SocketIoPacket packet{type, Json::parseOrNull(body.substr(digits)),
-                          parseNumber<std::uint32_t>(body.substr(0, digits))};
-    const bool isReadable = digits == body.size() || !packet.data.isNull();
+                          parseNumber<std::uint64_t>(body.substr(0, digits))};
+    const bool isReadable =
+        (digits == body.size() || !packet.data.isNull()) && (digits == 0 || packet.id.has_value());
     return isReadable && isWellFormed(packet) ? std::optional(std::move(packet)) : std::nullopt;
 }
 

@@ -20,8 +20,8 @@ struct SocketIoPacket {
     Type type = Type::Open;
     /// For an Event its name and arguments, and for an Ack its arguments, as an array.
     Json data;
-    /// On an Event that asks for an Ack, and on that Ack.
-    std::optional<std::uint32_t> id;
+    /// On an Event that asks for an Ack, and on that Ack. A longer one is unreadable.
+    std::optional<std::uint64_t> id;
 };
 
 } // namespace engine
