@@ -27,13 +27,18 @@ const Area area([](Router& router) {
 
 } // namespace
 
-struct MatchService::Request : SocketEvent {
+/// Refers to the event, which may be large, rather than copying it.
+struct MatchService::Request {
+    operator const SocketEvent&() const { return event; }
     void requireOwnId(const char* member) const {
         require(data.at(member) == account, "This is not your account.");
     }
 
+    const SocketEvent& event;
     Peer& peer;
     AccountId account;
+    const Json& data = event.data;
+    const SocketEvent::Reply& reply = event.reply;
 };
 
 MatchService::MatchService(Services& services) : services_(services) {

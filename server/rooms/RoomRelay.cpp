@@ -22,8 +22,11 @@ std::string textIn(const Json& data, const char* member, size_t longest) {
 
 } // namespace
 
-struct RoomRelay::Request : SocketEvent {
+/// Refers to the event, which may be large, rather than copying it.
+struct RoomRelay::Request {
+    const SocketEvent& event;
     Peer& peer;
+    const Json& data = event.data;
 };
 
 void RoomRelay::onConnect(Peer& peer, const std::string&) {

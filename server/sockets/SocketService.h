@@ -23,10 +23,12 @@ protected:
 };
 
 struct SocketEvent {
+    using Reply = std::function<void(const Json&)>;
+
     std::string name;
     Json data; ///< The first argument.
     /// Acknowledges the event, if the client asked for that. Only the first call counts.
-    std::function<void(const Json&)> reply;
+    Reply reply;
 };
 
 /// What answers the Socket.IO clients of one path. Its calls come one at a time, outside any

@@ -64,51 +64,59 @@ void SocketSession::run() {
 
 bool SocketSession::serveOnce() {
     const bool isPresent = read();
-    for (const std::string& message : receive())
-        if (const auto incoming = unpack(message)) {
+    {
+        const std::scoped_lock lock(turn_);
+        failureOf([&] { service_.onTick(); });
+    }
+    // Each message is read before the turn is taken, and freed after it is given back.
+    while (const auto message = reader_.receive())
+        if (auto incoming = unpack(*message)) {
             const std::scoped_lock lock(turn_);
             take(*incoming);
         }
+    if (!admitted_ && reader_.droppedCount() > 0)
+        reader_.close();
     const std::scoped_lock lock(turn_);
+    answerReader();
     keepHeartbeat();
     flush();
     return isPresent && !wire_.isClosed();
-}
-
-std::vector<std::string> SocketSession::receive() {
-    const std::scoped_lock lock(turn_);
-    failureOf([&] { service_.onTick(); });
-    std::vector<std::string> messages;
-    while (auto message = wire_.receive())
-        messages.push_back(*std::move(message));
-    return messages;
 }
 
 std::optional<SocketSession::Incoming> SocketSession::unpack(std::string_view message) const {
     const auto type = Packet::typeOf(message);
     if (!type || (!admitted_ && !mattersBeforeAdmission(*type)))
         return std::nullopt;
-    auto packet = Packet::parse(message);
+    const auto packet = Packet::parse(message);
     if (!packet)
         return std::nullopt;
-    Json argument = packet->type == Type::Event ? toServerJson(packet->data[1]) : Json();
-    return Incoming{*std::move(packet), std::move(argument)};
+    Incoming incoming{packet->type, packet->id, {}};
+    if (packet->type == Type::Event)
+        incoming.event = {packet->data[0].asText(), toServerJson(packet->data[1]), {}};
+    return incoming;
 }
 
-void SocketSession::take(const Incoming& incoming) {
+void SocketSession::answerReader() {
+    if (reader_.isClosed())
+        wire_.close();
+    else if (!wire_.isClosed())
+        wire_.outgoing += reader_.outgoing;
+    reader_.outgoing.clear();
+}
+
+void SocketSession::take(Incoming& incoming) {
     // The connection may have ended since the message came: by an earlier message, or by the
     // service while this one was read outside the turn.
     if (wire_.isClosed())
         return;
-    const Packet& packet = incoming.packet;
-    if (packet.type == Type::Connect && !admitted_) {
+    if (incoming.type == Type::Connect && !admitted_) {
         admit();
-    } else if (packet.type == Type::Event && admitted_) {
+    } else if (incoming.type == Type::Event && admitted_) {
         deliver(incoming);
-    } else if (packet.type == Type::Pong && admitted_) {
+    } else if (incoming.type == Type::Pong && admitted_) {
         lastPong_ = std::chrono::steady_clock::now();
         pinged_ = false;
-    } else if (packet.type == Type::Close || packet.type == Type::Disconnect) {
+    } else if (incoming.type == Type::Close || incoming.type == Type::Disconnect) {
         wire_.close();
     }
 }
@@ -122,16 +130,14 @@ void SocketSession::admit() {
     send({Type::Connect, toWire({{"sid", randomHex(kSessionIdBytes)}})});
 }
 
-void SocketSession::deliver(const Incoming& event) {
-    auto unanswered = event.packet.id;
-    const auto reply = [&](const Json& answer) {
+void SocketSession::deliver(Incoming& incoming) {
+    incoming.event.reply = [this, unanswered = incoming.id](const Json& answer) mutable {
         if (unanswered)
             send({Type::Ack, engine::Json::array({toWire(answer)}), std::exchange(unanswered, {})});
     };
-    const auto failure = failureOf(
-        [&] { service_.onEvent(*this, {event.packet.data[0].asText(), event.argument, reply}); });
+    const auto failure = failureOf([&] { service_.onEvent(*this, incoming.event); });
     if (failure)
-        reply({{"status", 0}, {"message", *failure}});
+        incoming.event.reply({{"status", 0}, {"message", *failure}});
 }
 
 void SocketSession::keepHeartbeat() {
@@ -164,12 +170,11 @@ void SocketSession::flush() {
     bytes.erase(0, size_t(std::max<ssize_t>(sent, 0)));
 }
 
-/// Only this thread touches what comes in, so it needs no turn.
 bool SocketSession::read() {
     char chunk[kChunkSize];
     const ssize_t size = ::recv(socket_, chunk, sizeof chunk, MSG_DONTWAIT);
     if (size > 0)
-        wire_.incoming.append(chunk, size_t(size));
+        reader_.incoming.append(chunk, size_t(size));
     return size > 0 || (size < 0 && (errno == EAGAIN || errno == EINTR));
 }
 

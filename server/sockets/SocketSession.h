@@ -10,8 +10,8 @@
 namespace server {
 
 /// One client's Socket.IO connection, served on the thread that accepted it. All sessions of a
-/// service work under one mutex, `turn`; none waits for its client or reads a message while
-/// holding it.
+/// service work under one mutex, `turn`. Outside it a session waits for its client, reads, unmasks
+/// and parses what came, and frees it; inside it only the service's calls and small replies run.
 class SocketSession final : public Peer {
 public:
     SocketSession(int socket, std::string authorization, SocketService& service, std::mutex& turn);
@@ -26,21 +26,22 @@ private:
     using Packet = engine::SocketIoPacket;
     using Time = std::chrono::steady_clock::time_point;
 
-    /// A packet read outside the turn, with an event's argument ready for the service.
+    /// A packet read outside the turn, with an event ready for the service.
     struct Incoming {
-        Packet packet;
-        Json argument;
+        Packet::Type type;
+        decltype(Packet::id) id;
+        SocketEvent event;
     };
 
+    /// Until the client is admitted, only what admits it or ends the connection is parsed at all,
+    /// and a message too long to keep ends it.
     bool serveOnce();
-    /// The whole messages that have come, taken from the wire under the turn.
-    std::vector<std::string> receive();
-    /// Reads a message outside the turn. Until the client is admitted, only what admits it or
-    /// ends the connection is read at all.
     std::optional<Incoming> unpack(std::string_view message) const;
-    void take(const Incoming& incoming);
+    /// Hands over what the reading half has to say (pongs and goodbyes) to the writing half.
+    void answerReader();
+    void take(Incoming& incoming);
     void admit();
-    void deliver(const Incoming& event);
+    void deliver(Incoming& incoming);
     void keepHeartbeat();
     void send(const Packet& packet);
     void flush();
@@ -51,6 +52,9 @@ private:
     const std::string authorization_;
     SocketService& service_;
     std::mutex& turn_;
+    /// Only this thread touches what comes in, so reading needs no turn. What goes out is written
+    /// by every session's service calls, under the turn.
+    engine::WebSocketWire reader_{engine::WebSocketWire::Role::Server};
     engine::WebSocketWire wire_{engine::WebSocketWire::Role::Server};
     Time lastPong_ = std::chrono::steady_clock::now();
     bool pinged_ = false;

@@ -250,8 +250,18 @@ TEST_F(MatchTest, MalformedAndOversizedPacketsLeaveARaceAlone) {
     for (const char* text :
          {"42[\"joinPublic\"]", "", "4", "40", "40", "42", "42[", "431[]", "0{}"})
         raw.send(text);
-    raw.send(std::string(engine::WebSocketWire::kLargestMessage + 1, '['));
-    waitFor("the server to hang up", [&] { return !raw.receive() && raw.hasEnded(); });
+    const std::string tooLong(engine::WebSocketWire::kLargestMessage + 1, '[');
+    raw.send(tooLong);
+    raw.send(R"(421["unknown",{}])");
+    waitFor("the answer after the message too long to read", [&] {
+        const auto message = raw.receive();
+        return message && message->starts_with("431");
+    });
+    // One who has not been admitted is hung up on instead.
+    engine::WebSocket stranger(server->address() + "/socket.io/?EIO=4&transport=websocket", {});
+    waitFor("the greeting", [&] { return stranger.receive().has_value(); });
+    stranger.send(tooLong);
+    waitFor("the server to hang up", [&] { return !stranger.receive() && stranger.hasEnded(); });
     EXPECT_EQ(download(server->address() + "/socket.io/?EIO=4&transport=polling").status, 400);
 
     pass(settings.match.race);
