@@ -14,8 +14,6 @@
 namespace server {
 namespace {
 
-/// Far more than any request record has. It bounds how deep copying a body can recurse.
-constexpr int kMostBrackets = 200;
 constexpr const char* kUnreadable = "The request could not be read.";
 constexpr const char* kTooLarge = "The request holds too many entries.";
 
@@ -32,9 +30,8 @@ const Handler* findRoute(const std::map<std::string, Handler>& routes, const std
     return nullptr;
 }
 
+/// The reader's own depth bounds how deep copying a body can recurse.
 Json parseObject(const std::string& text) {
-    require(std::ranges::count(text, '{') + std::ranges::count(text, '[') <= kMostBrackets,
-            kUnreadable);
     Json object = readJson(text);
     require(object.is_object(), kUnreadable);
     return object;

@@ -71,6 +71,10 @@ TEST_F(Transport, BadInputIsTurnedDown) {
           sealed(R"({"page":-1,"limit":10})"), sealed(R"({"page":1,"limit":0})")})
         EXPECT_TRUE(send({"/winnerWall/winner-list", "POST", {}, body}).isRefusal())
             << body.substr(0, 60);
+    // Brackets in a text, or many side by side, are no depth.
+    for (const Json& extra :
+         {Json(std::string(300, '[')), Json::array(std::vector<Json>(300, Json::array()))})
+        EXPECT_EQ(submitRun({{"extra", extra}}).code, 200) << extra.dump().substr(0, 20);
 
     const std::string outside = (folder / "outside").string();
     engine::writeFile(outside + ".svg", R"(<svg width="1" height="1"/>)");
