@@ -41,9 +41,6 @@ public:
     static Json parse(std::string_view text);
     /// Null when the text is not JSON.
     static Json parseOrNull(std::string_view text);
-    /// The work that reading has done on this thread so far, in steps: one for each token and one
-    /// for each comparison of two keys. It shows that the cost stays in proportion to the text.
-    static std::uint64_t readingSteps();
     /// With no blanks between tokens.
     std::string dump() const;
 

@@ -1,11 +1,14 @@
 // The one source that includes the JSON library, whose header is slow to compile.
+#include "engine/core/Cipher.h"
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <numeric>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -20,10 +23,8 @@ constexpr size_t kFewMembers = 16;
 constexpr const char* kNotJson = "the text is not JSON";
 constexpr const char* kTooLarge = "the text holds too many entries in one array or object";
 
-thread_local std::uint64_t steps = 0;
-
 bool isRepeated(const std::vector<Json::Member>& members, size_t index) {
-    for (size_t earlier = 0; earlier < index; ++earlier, ++steps)
+    for (size_t earlier = 0; earlier < index; ++earlier)
         if (members[earlier].first == members[index].first)
             return true;
     return false;
@@ -36,35 +37,62 @@ bool keysDiffer(const std::vector<Json::Member>& members) {
     return true;
 }
 
-/// The members' indices, by key, and in their order where keys are equal.
-std::vector<size_t> orderByKey(const std::vector<Json::Member>& members) {
-    std::vector<size_t> order(members.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, [&](size_t left, size_t right) {
-        ++steps;
-        return members[left].first < members[right].first;
-    });
-    return order;
-}
-
-/// Gives the first member of each run of equal keys the last one's value. Returns those to drop.
-std::vector<bool> foldRuns(std::vector<Json::Member>& members, const std::vector<size_t>& order) {
-    std::vector<bool> dropped(members.size());
-    for (size_t first = 0, next = 1; first < order.size(); first = next++) {
-        for (; next < order.size() && members[order[next]].first == members[order[first]].first;
-             ++next, ++steps)
-            dropped[order[next]] = true;
-        if (next - first > 1)
-            members[order[first]].second = std::move(members[order[next - 1]].second);
+/// SipHash-1-3 under a key drawn at start, so that no sender can choose keys that all collide.
+class KeyHash {
+public:
+    size_t operator()(std::string_view text) const {
+        std::uint64_t v[4] = {kSecret[0] ^ 0x736f6d6570736575, kSecret[1] ^ 0x646f72616e646f6d,
+                              kSecret[0] ^ 0x6c7967656e657261, kSecret[1] ^ 0x7465646279746573};
+        const size_t whole = text.size() / 8 * 8;
+        for (size_t index = 0; index < whole; index += 8)
+            absorb(v, wordAt(text.substr(index, 8)));
+        absorb(v, wordAt(text.substr(whole)) | std::uint64_t(text.size()) << 56);
+        v[2] ^= 0xff;
+        for (int round = 0; round < 3; ++round)
+            mix(v);
+        return size_t(v[0] ^ v[1] ^ v[2] ^ v[3]);
     }
-    return dropped;
-}
+
+private:
+    static std::uint64_t wordAt(std::string_view bytes) {
+        std::uint64_t word = 0;
+        for (size_t index = 0; index < bytes.size(); ++index)
+            word |= std::uint64_t(std::uint8_t(bytes[index])) << (8 * index);
+        return word;
+    }
+    static void absorb(std::uint64_t (&v)[4], std::uint64_t word) {
+        v[3] ^= word;
+        mix(v);
+        v[0] ^= word;
+    }
+    static void mix(std::uint64_t (&v)[4]) {
+        v[0] += v[1], v[1] = std::rotl(v[1], 13), v[1] ^= v[0], v[0] = std::rotl(v[0], 32);
+        v[2] += v[3], v[3] = std::rotl(v[3], 16), v[3] ^= v[2];
+        v[0] += v[3], v[3] = std::rotl(v[3], 21), v[3] ^= v[0];
+        v[2] += v[1], v[1] = std::rotl(v[1], 17), v[1] ^= v[2], v[2] = std::rotl(v[2], 32);
+    }
+
+    static inline const std::array<std::uint64_t, 2> kSecret = [] {
+        std::array<std::uint64_t, 2> key{};
+        const std::string bytes = secureRandomBytes(sizeof key);
+        std::memcpy(key.data(), bytes.data(), sizeof key);
+        return key;
+    }();
+};
 
 /// A repeated key keeps its first place and its last value, as the library's own reading does.
 void mergeRepeatedKeys(std::vector<Json::Member>& members) {
     if (members.size() <= kFewMembers && keysDiffer(members))
         return;
-    const std::vector<bool> dropped = foldRuns(members, orderByKey(members));
+    std::unordered_map<std::string_view, size_t, KeyHash> firstOf(members.size());
+    std::vector<bool> dropped(members.size());
+    for (size_t index = 0; index < members.size(); ++index) {
+        const auto [first, isNew] = firstOf.try_emplace(members[index].first, index);
+        if (!isNew) {
+            members[first->second].second = std::move(members[index].second);
+            dropped[index] = true;
+        }
+    }
     size_t kept = 0;
     for (size_t index = 0; index < members.size(); ++index)
         if (!dropped[index] && kept++ != index)
@@ -90,7 +118,6 @@ public:
     bool binary(Library::binary_t&) { return fail(kNotJson); }
     bool start_object(size_t) { return open(true); }
     bool key(std::string& name) {
-        ++steps;
         frames_.back().key = std::move(name);
         return true;
     }
@@ -123,7 +150,6 @@ private:
 };
 
 bool Builder::open(bool isObject) {
-    ++steps;
     if (frames_.size() > kMaxDepth)
         return fail(kNotJson);
     frames_.push_back({.isObject = isObject});
@@ -144,7 +170,6 @@ bool Builder::end_array() {
 }
 
 bool Builder::add(Json value) {
-    ++steps;
     if (frames_.empty()) {
         root = std::move(value);
         return true;
@@ -213,11 +238,9 @@ Json Json::parse(std::string_view text) {
 
 Json Json::parseOrNull(std::string_view text) {
     Json json;
-    return read(text, json) ? Json() : json;
-}
-
-std::uint64_t Json::readingSteps() {
-    return steps;
+    if (read(text, json))
+        return {};
+    return json; // Moved, where the conditional operator would copy it.
 }
 
 std::string Json::dump() const {

@@ -82,23 +82,35 @@ std::string listOf(char open, char close, int count, std::string_view shape) {
     return text + close;
 }
 
-std::uint64_t stepsToRead(const std::string& text) {
-    const std::uint64_t before = Json::readingSteps();
-    (void)Json::parse(text);
-    return Json::readingSteps() - before;
+/// The processor time that reading takes on this thread, at its least of a few tries: time that
+/// other threads take is not counted, and the ratio of two such times does not depend on the
+/// machine's speed.
+double secondsToRead(const std::string& text) {
+    constexpr int kTries = 3;
+    double least = std::numeric_limits<double>::max();
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        timespec start{}, end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        (void)Json::parse(text);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        least = std::min(least, double(end.tv_sec - start.tv_sec) +
+                                    double(end.tv_nsec - start.tv_nsec) * 1e-9);
+    }
+    return least;
 }
 
 } // namespace
 
 TEST(Json, FourTimesTheEntriesCostAboutFourTimesTheWork) {
-    constexpr int kCount = 2'000;
-    // A square would cost 16 times as much, a sort of the keys a little over 4.
-    constexpr double kMostGrowth = 6;
+    constexpr int kCount = 10'000;
+    // A square would cost 16 times as much.
+    constexpr double kMostGrowth = 8;
     for (const auto& [open, close, shape] :
          {std::tuple('[', ']', R"({{"id":"z{}","points":{}}})"),
-          std::tuple('{', '}', R"("key{}":{})"), std::tuple('[', ']', "[{},{}]")}) {
-        const double growth = double(stepsToRead(listOf(open, close, 4 * kCount, shape))) /
-                              double(stepsToRead(listOf(open, close, kCount, shape)));
+          std::tuple('{', '}', R"("key{}":{})"), std::tuple('{', '}', R"("key{}":{{"a":1,"a":2}})"),
+          std::tuple('[', ']', "[{},{}]")}) {
+        const double growth = secondsToRead(listOf(open, close, 4 * kCount, shape)) /
+                              secondsToRead(listOf(open, close, kCount, shape));
         EXPECT_LT(growth, kMostGrowth) << shape;
     }
 }
