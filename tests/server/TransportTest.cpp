@@ -1,5 +1,6 @@
 #include "server/http/Router.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/AllocationGate.h"
 
 #include <Poco/Net/HTTPClientSession.h>
 #include <Poco/Net/HTTPRequest.h>
@@ -99,22 +100,24 @@ TEST_F(Transport, ARecordOfTooManyEntriesIsTurnedDownAndChangesNothing) {
 }
 
 TEST_F(Transport, ALargeRequestHoldsUpNoOtherWhileSentOrRead) {
-    constexpr int kKeys = 60'000;
-    std::string record = "{";
-    for (int index = 0; index < kKeys; ++index)
-        record += fmt::format(R"({}"k{}":{})", index ? "," : "", index, index);
+    constexpr size_t kTextSize = 777'777;
+    const std::string record = R"({"text":")" + std::string(kTextSize, 'x') + R"("})";
     const std::string body =
-        R"({"encryptedData":")" + engine::toBase64(cipher.encrypt(record + "}")) + "\"}";
+        R"({"encryptedData":")" + engine::toBase64(cipher.encrypt(record)) + "\"}";
     Net::HTTPClientSession session("127.0.0.1", Poco::UInt16(server->port()));
     Net::HTTPRequest request("POST", "/user/login", Net::HTTPMessage::HTTP_1_1);
     request.setContentLength64(std::ssize(body));
     std::ostream& slow = session.sendRequest(request);
     slow.write(body.data(), std::ssize(body) - 1).flush();
-
     EXPECT_EQ(get("/game/get-tableList").code, 200);
-    // The last byte lets the server read the record while the next request asks for its turn.
-    slow.write(&body.back(), 1).flush();
-    EXPECT_EQ(get("/game/get-tableList").code, 200);
+    {
+        // The last byte lets the server read the record, which it is stopped in the middle of.
+        AllocationGate gate({kTextSize + 1});
+        slow.write(&body.back(), 1).flush();
+        gate.awaitHeld();
+        EXPECT_EQ(get("/game/get-tableList").code, 200);
+        gate.pass();
+    }
     Net::HTTPResponse response;
     session.receiveResponse(response);
     EXPECT_EQ(response.getStatus(), Net::HTTPResponse::HTTP_OK);

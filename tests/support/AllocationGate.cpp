@@ -1,0 +1,102 @@
+#include "tests/support/AllocationGate.h"
+
+#include "engine/core/Error.h"
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <thread>
+
+namespace {
+
+constexpr std::chrono::seconds kPatience(60);
+
+/// Nothing here allocates, as operator new comes through it.
+struct Gate {
+    std::atomic<size_t> armedSize = 0; ///< None while 0.
+    std::array<size_t, 4> sizes{};
+    size_t next = 0; ///< Of `sizes`, once the armed one has held a thread.
+    std::thread::id maker;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int holds = 0;  ///< How many threads have been stopped.
+    int passes = 0; ///< How many of them may go on.
+    const void* held = nullptr;
+};
+
+Gate& gate() {
+    static Gate instance;
+    return instance;
+}
+
+void holdHere(size_t size, const void* memory) {
+    Gate& state = gate();
+    if (std::this_thread::get_id() == state.maker ||
+        !state.armedSize.compare_exchange_strong(size, 0))
+        return;
+    std::unique_lock lock(state.mutex);
+    const int hold = ++state.holds;
+    state.held = memory;
+    state.changed.notify_all();
+    state.changed.wait(lock, [&] { return state.passes >= hold; });
+}
+
+} // namespace
+
+AllocationGate::AllocationGate(std::initializer_list<size_t> sizes) {
+    Gate& state = gate();
+    const std::scoped_lock lock(state.mutex);
+    state.sizes = {};
+    std::copy_n(sizes.begin(), std::min(sizes.size(), state.sizes.size()), state.sizes.begin());
+    state.next = 1;
+    state.maker = std::this_thread::get_id();
+    state.holds = state.passes = 0;
+    state.armedSize = state.sizes[0];
+}
+
+AllocationGate::~AllocationGate() {
+    Gate& state = gate();
+    state.armedSize = 0;
+    const std::scoped_lock lock(state.mutex);
+    state.sizes = {};
+    state.passes = INT32_MAX;
+    state.changed.notify_all();
+}
+
+const void* AllocationGate::awaitHeld() {
+    Gate& state = gate();
+    std::unique_lock lock(state.mutex);
+    if (!state.changed.wait_for(lock, kPatience, [&] { return state.holds > state.passes; }))
+        throw engine::Error("no thread came to the gate");
+    return state.held;
+}
+
+void AllocationGate::pass() {
+    Gate& state = gate();
+    const std::scoped_lock lock(state.mutex);
+    state.armedSize = state.next < state.sizes.size() ? state.sizes[state.next++] : 0;
+    ++state.passes;
+    state.changed.notify_all();
+}
+
+// The other forms of new and delete come down to these.
+
+void* operator new(size_t size) {
+    void* memory = std::malloc(size > 0 ? size : 1);
+    if (!memory)
+        throw std::bad_alloc();
+    if (size != 0 && size == gate().armedSize.load(std::memory_order_acquire)) [[unlikely]]
+        holdHere(size, memory);
+    return memory;
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
