@@ -1,7 +1,9 @@
 #include "engine/net/socket/WebSocket.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/AllocationGate.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MatchPlayer.h"
+#include "tests/support/WireProxy.h"
 
 #include <Poco/Buffer.h>
 #include <Poco/Net/HTTPClientSession.h>
@@ -312,16 +314,9 @@ private:
     Net::WebSocket socket_;
 };
 
-/// An event that fills nearly the largest message with the keys of one object.
-std::string wideEvent() {
-    std::string text = R"(421["unknown",{)";
-    for (int index = 0; text.size() < engine::WebSocketWire::kLargestMessage - 100; ++index)
-        text += fmt::format(R"({}"k{:06}":{})", index ? "," : "", index, index);
-    return text + "}]";
-}
-
 TEST_F(MatchTest, ALargeMessageHoldsUpNoOtherConnection) {
-    const std::string event = wideEvent();
+    constexpr size_t kTextSize = 777'777;
+    const std::string event = R"(421["unknown",{"text":")" + std::string(kTextSize, 'x') + R"("}])";
     // A client that never asks to be admitted has none of this read, which would hold up everyone
     // if it were read slowly in the service's turn.
     constexpr int kStrangersMessages = 4;
@@ -333,15 +328,39 @@ TEST_F(MatchTest, ALargeMessageHoldsUpNoOtherConnection) {
     HandMadeClient eve(server->port(), token);
     eve.send("40");
     eve.await("40");
-    const size_t half = event.size() / 2;
-    eve.send(std::string_view(event).substr(0, half), HandMadeClient::kFirstPart);
     signIn("carol@example.org");
-    const MatchPlayer carol(server->address(), token, userId);
-    eve.send(std::string_view(event).substr(half), HandMadeClient::kLastPart);
+    std::optional<MatchPlayer> carol;
+    {
+        // Eve's session is stopped while it unmasks her message, and then while it parses it.
+        const size_t half = event.size() / 2;
+        AllocationGate gate({half + 1, kTextSize + 1});
+        eve.send(std::string_view(event).substr(0, half), HandMadeClient::kFirstPart);
+        gate.awaitHeld();
+        carol.emplace(server->address(), token, userId);
+        gate.pass();
+        eve.send(std::string_view(event).substr(half), HandMadeClient::kLastPart);
+        gate.awaitHeld();
+        EXPECT_EQ(carol->ask("unknown", Json::object())["message"].asText(), "Unknown message.");
+        gate.pass();
+    }
     EXPECT_THAT(eve.await("431"), testing::HasSubstr("Unknown message."));
-    eve.send(event);
-    EXPECT_EQ(ada->ask("unknown", Json::object())["message"].asText(), "Unknown message.");
-    EXPECT_THAT(eve.await("431"), testing::HasSubstr("Unknown message."));
+}
+
+TEST_F(MatchTest, AMessageTooLongToReadCostsThePlayerNothing) {
+    WireProxy proxy(server->port());
+    ada.emplace(proxy.address(), token, userId); // Ada signed in last.
+    playUntil(Stage::Racing);
+    for (const size_t size : {size_t{1'000'000}, size_t{10'000'000}}) {
+        proxy.slipIn(fmt::format(R"(42["scoreUpdated",{{"status":1,"data":{{"users":[)"
+                                 R"({{"id":"{}","name":"{}"}}]}}}}])",
+                                 ada->id, std::string(size, 'x')));
+        EXPECT_EQ(ada->score(100)["status"].asInt(), 1) << size;
+    }
+    pass(settings.match.race);
+    EXPECT_EQ(ada->take("gameCompleted")["data"]["rank"][0]["id"].asText(), ada->id);
+    EXPECT_FALSE(ada->hasHeard("disconnect"));
+    EXPECT_FALSE(ada->hasHeard("scoreUpdated"));
+    EXPECT_EQ(gains(), Gains(kWinnings, -kFee));
 }
 
 /// Needs `npm ci` in tests/peers.
