@@ -1,6 +1,7 @@
 // How fast the game and the server read JSON, beside the library that they read it with, on one
 // megabyte of the two shapes that once took time in proportion to their square. The server's
-// figure includes making its own kind of value, in its unoptimised build.
+// figure includes making its own kind of value, which is built optimised, as the reader is, though
+// the rest of the server is not.
 
 #include "server/core/JsonReading.h"
 
