@@ -44,7 +44,10 @@ std::optional<Json> openPayload(std::string_view reply) try {
     const auto envelope = openEnvelope(reply);
     if (!envelope || envelope->isRefusal())
         return std::nullopt;
-    return Json::parse(APIManager::DecryptAES(envelope->data));
+    Json payload = Json::parse(APIManager::DecryptAES(envelope->data));
+    if (payload.isNull() || (payload.isObject() && payload.size() == 0))
+        throw Error("its payload is empty");
+    return payload;
 } catch (const Error& error) {
     logUnreadable(error);
     return std::nullopt;

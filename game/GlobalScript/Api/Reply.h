@@ -30,7 +30,8 @@ bool isAccepted(std::string_view reply);
 enum class Verdict { Taken, Refused, Unknown };
 Verdict verdictOf(std::string_view reply);
 
-/// Empty when the server refused (code 400 or 404), or the reply or its payload is unreadable.
+/// Empty when the server refused (code 400 or 404), or the reply or its payload is unreadable. A
+/// payload that is null or {} is unreadable: it carries nothing to show.
 std::optional<engine::Json> openPayload(std::string_view reply);
 
 void logUnreadable(const engine::Error& error);

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GlobalScript/Account.h"
+#include "game/GlobalScript/Api/Reply.h"
 #include "game/GlobalScript/GameData.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/UISystem/Popups/GlobalErrorPopup.h"
@@ -226,4 +227,16 @@ TEST_F(RestClientTest, APictureReplacesItsPlaceholderAndIsFetchedOnce) {
     api().DownloadImage(peer.url("/a.png"), image, {});
     ASSERT_TRUE(image.sprite);
     EXPECT_EQ(image.sprite->size(), Vec2(3, 2));
+}
+
+TEST_F(RestClientTest, APayloadOfNullOrNothingIsUnreadable) {
+    const auto replyWith = [](std::string_view payload) {
+        return fmt::format(R"({{"code":200,"data":"{}"}})", APIManager::EncryptAES(payload));
+    };
+    for (const char* payload : {"null", "{}"}) {
+        EXPECT_FALSE(openPayload(replyWith(payload))) << payload;
+        EXPECT_FALSE(openReply<std::vector<int>>(replyWith(payload))) << payload;
+    }
+    EXPECT_THAT(openReply<std::vector<int>>(replyWith("[]")), Optional(IsEmpty()));
+    EXPECT_TRUE(isAccepted(replyWith("{}"))) << "a reply that carries nothing may still say yes";
 }
