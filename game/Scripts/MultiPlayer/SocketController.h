@@ -49,6 +49,9 @@ public:
 
     /// Until the next connection, the event reaches no page.
     static void UnRegisterSocketEvent(SocketEvents name);
+    /// Whether the payload is an object with what the event's page needs. An event without it is
+    /// dropped, as the server could not have meant it: an empty invitation would name no room.
+    static bool isOfUse(SocketEvents name, const engine::Json& payload);
 
     /// Empty when the payload does not fit the record.
     template <class T>

@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "engine/net/socket/SocketIoClient.h"
 #include "game/Scripts/Generals/Match.h"
 #include "game/Scripts/MultiPlayer/Entry/ChallangeNotification.h"
@@ -45,7 +46,35 @@ void onInvitation(const ChallangeInvite& invite) {
     ChallangeNotification::ShowWhenPossible();
 }
 
+/// Members that an event must carry to be of use, as "data/rank" for one inside another.
+const std::map<SocketEvents, std::vector<std::string_view>> kNeeds = {
+    {SocketEvents::remaining_time_mm, {"remaining_time"}},
+    {SocketEvents::playerJoinedRoom, {"room", "name"}},
+    {SocketEvents::loadAssets, {"data/room/gameType", "data/room/users"}},
+    {SocketEvents::challengeStatus, {"message"}},
+    {SocketEvents::remaining_time, {"remaining_time"}},
+    {SocketEvents::waitingTimer, {"waiting_time"}},
+    {SocketEvents::scoreUpdated, {"data/users"}},
+    {SocketEvents::gameCompleted, {"data/rank"}},
+    {SocketEvents::challengeInvitation, {"roomCode", "opp_id"}},
+};
+
+bool carries(const Json& payload, std::string_view path) {
+    const Json* value = &payload;
+    for (const std::string_view name : engine::split(path, '/'))
+        if (!(value = value->find(name)))
+            return false;
+    return !value->isNull();
+}
+
 } // namespace
+
+bool SocketController::isOfUse(SocketEvents name, const Json& payload) {
+    const auto needs = kNeeds.find(name);
+    return payload.isObject() &&
+           (needs == kNeeds.end() ||
+            std::ranges::all_of(needs->second, [&](auto path) { return carries(payload, path); }));
+}
 
 void SocketController::subscribe(SocketEvents name, Handler handler) {
     if (instance->SocketManager)
@@ -54,16 +83,16 @@ void SocketController::subscribe(SocketEvents name, Handler handler) {
 
 template <class T>
 void SocketController::RegisterSocketEvent(SocketEvents name, void (*handler)(const T&)) {
-    subscribe(name, [handler](const Json& payload) {
-        if (const auto record = read<T>(payload))
+    subscribe(name, [name, handler](const Json& payload) {
+        if (const auto record = isOfUse(name, payload) ? read<T>(payload) : std::nullopt)
             handler(*record);
     });
 }
 
 template <class Page, class T>
 void SocketController::route(SocketEvents name, void (Page::*handler)(const T&)) {
-    subscribe(name, [handler](const Json& payload) {
-        if (const auto record = read<T>(payload))
+    subscribe(name, [name, handler](const Json& payload) {
+        if (const auto record = isOfUse(name, payload) ? read<T>(payload) : std::nullopt)
             tell(handler, *record);
     });
 }

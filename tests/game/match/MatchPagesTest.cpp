@@ -124,6 +124,29 @@ TEST_F(MatchPages, AQuickMatchIsWonOnScoreAndPlayedAgain) {
     EXPECT_EQ(state()["wallet"]["coins"].asLong(), startCoins + kWinnings);
 }
 
+TEST_F(MatchPages, AnEventWithoutWhatItsPageNeedsIsDropped) {
+    joinQuickMatch();
+    bob->join();
+    using enum SocketEvents;
+    std::vector<std::pair<SocketEvents, Json>> heard = {{loadAssets, bobHears("loadAssets")}};
+    runUntil("the track", [&] { return state()["scene"].asText() == "MainGame"; });
+    bob->ready();
+    // What the server sends in a race is of use.
+    for (const SocketEvents event : {gameStarted, remaining_time, scoreUpdated})
+        heard.emplace_back(event, bobHears(std::string(nameOf(event))));
+    for (const auto& [event, payload] : heard)
+        EXPECT_TRUE(SocketController::isOfUse(event, payload)) << nameOf(event);
+    EXPECT_TRUE(SocketController::isOfUse(
+        challengeInvitation,
+        Json::object({{"roomCode", 7}, {"opp_id", "x"}, {"opp_name", "Zed"}})));
+    // The same emptied is not, above all an invitation, which would name no room.
+    for (const SocketEvents event :
+         {challengeInvitation, playerJoinedRoom, loadAssets, challengeStatus, remaining_time,
+          waitingTimer, scoreUpdated, gameCompleted, remaining_time_mm})
+        for (const Json& empty : {Json(), Json::object(), Json::object({{"data", Json::object()}})})
+            EXPECT_FALSE(SocketController::isOfUse(event, empty)) << nameOf(event) << empty.dump();
+}
+
 TEST_F(MatchPages, ACrashOnlyCountsDownAndTheHeroRunsOnForFree) {
     joinQuickMatch();
     bob->join();
