@@ -74,7 +74,7 @@ Json wall(Call& call) {
 }
 
 void claimOffer(Call& call, const Json& offer) {
-    call.claimOnce(textOf(offer, "id"), windowOf(call, offer).start());
+    claimOnly([&] { call.claimOnce(textOf(offer, "id"), windowOf(call, offer).start()); });
     call.pay(offer.at("reward"), "ad wall");
     if (isWonderBox(offer)) {
         require(progressOf(call) >= kAdsForWonderBox, "Watch more ads to open the wonder box.");

@@ -114,8 +114,8 @@ Json claimPrize(Call& call) {
     Services& services = call.services;
     const Contest contest = askedContest(call, "event_id");
     const Json entry = contest.entryOf(call.account);
-    require(!entry.is_null() && call.now >= contest.end() && entry["prize_paid"] == 0,
-            "There is no prize to claim.");
+    require(!entry.is_null() && call.now >= contest.end(), "There is no prize to claim.");
+    requireNotDone(entry["prize_paid"] == 0, "You have already claimed this reward.");
     services.db.run("UPDATE contest_entries SET prize_paid = 1 WHERE account = ? AND contest = ?",
                     call.account, contest.number());
     call.pay(contest.theme().at("assured"), "contest prize");

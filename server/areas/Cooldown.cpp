@@ -15,7 +15,7 @@ const Json& Cooldown::reward() const {
 }
 
 void Cooldown::begin() const {
-    require(isOver(), "This reward is not ready yet.");
+    requireNotDone(isOver(), Claims::kAlreadyClaimed);
     call_.services.claims.claim(call_.account, textOf(offer_, "id"), call_.now);
 }
 

@@ -16,7 +16,7 @@ public:
     /// The offer's reward: one of its "rewards", drawn anew after each claim.
     const Json& reward() const;
 
-    /// Starts the wait, or throws Refusal when the last one is not over.
+    /// Starts the wait, or throws AlreadyDone when the last one is not over.
     void begin() const;
     /// Scratch cards are unlocked for an ad.
     bool isUnlocked() const { return state_.isUnlocked; }

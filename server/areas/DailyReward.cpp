@@ -57,7 +57,7 @@ Json list(Call& call) {
 
 Json claim(Call& call) {
     const auto [day, isClaimed] = today(call);
-    require(!isClaimed, "You have already collected today's reward.");
+    requireNotDone(!isClaimed, "You have already collected today's reward.");
     require(call.text("rewardId") == idOf(day), "This is not today's reward.");
     call.services.db.run("UPDATE accounts SET daily_day = ?, daily_time = ? WHERE id = ?", day,
                          toStored(call.now), call.account);

@@ -54,8 +54,10 @@ Json claim(Call& call) {
     const Json card =
         issued(entryWithId(services.catalogue["giftCards"], call.text("giftCard_id")));
     // Each card is sold to a player once a day, so a repeated request never charges twice.
-    call.claimOnce(textOf(card, "id"), Window::around(call.now, days(1)).start(),
-                   "You already got this card today. Come back tomorrow!");
+    claimOnly([&] {
+        call.claimOnce(textOf(card, "id"), Window::around(call.now, days(1)).start(),
+                       "You already got this card today. Come back tomorrow!");
+    });
     services.wallets.spend(call.account, card.at("price"), "gift card");
     services.db.run("INSERT INTO gift_cards (account, card, time) VALUES (?, ?, ?)", call.account,
                     toText(card), toStored(call.now));

@@ -157,11 +157,12 @@ std::string thankReferrer(Call& call, const Json& rules) {
 
 Json earnReferral(Call& call) {
     const Json& rules = call.services.catalogue["accounts"].at("referral");
-    require(!call.services.db
-                 .run("UPDATE accounts SET referred = 1 WHERE id = ? AND NOT referred RETURNING id",
-                      call.account)
-                 .empty(),
-            Claims::kAlreadyClaimed);
+    requireNotDone(!call.services.db
+                        .run("UPDATE accounts SET referred = 1 WHERE id = ? AND NOT referred "
+                             "RETURNING id",
+                             call.account)
+                        .empty(),
+                   Claims::kAlreadyClaimed);
     call.pay(rules.at("newcomer"), "referral");
     return {{"referredUser", thankReferrer(call, rules)},
             {"rewards", rewardList(rules.at("newcomer"), "type")}};

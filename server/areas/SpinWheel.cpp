@@ -55,7 +55,7 @@ Json claim(Call& call) {
     const Json& slice = entryWithId(wheel(call).at("slices"), call.text("reward_id"));
     const Spins taken = spinsOf(call);
     const bool isExtra = call.text("is_ad_watched") == "true" && taken.free;
-    require(!(isExtra ? taken.afterAd : taken.free), Claims::kAlreadyClaimed);
+    requireNotDone(!(isExtra ? taken.afterAd : taken.free), Claims::kAlreadyClaimed);
     call.services.db.run(isExtra ? "UPDATE accounts SET ad_spin_time = ? WHERE id = ?"
                                  : "UPDATE accounts SET free_spin_time = ? WHERE id = ?",
                          toStored(call.now), call.account);

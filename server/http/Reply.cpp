@@ -22,8 +22,9 @@ Reply Reply::success(const engine::Cipher& cipher, const std::string& message,
     return envelope(cipher, kOk, message, payload);
 }
 
-Reply Reply::refusal(const engine::Cipher& cipher, const std::string& message) {
-    return envelope(cipher, kBadRequest, message, Json::object());
+Reply Reply::refusal(const engine::Cipher& cipher, const std::string& message, bool isAlreadyDone) {
+    const Json payload = isAlreadyDone ? Json{{"already_done", true}} : Json::object();
+    return envelope(cipher, kBadRequest, message, payload);
 }
 
 Reply Reply::failure(const engine::Cipher& cipher, HttpStatus status, const std::string& message) {

@@ -16,8 +16,10 @@ struct Reply {
     /// The game API's envelope, with the payload encrypted in its "data".
     static Reply success(const engine::Cipher& cipher, const std::string& message,
                          const Json& payload);
-    /// The game shows a refusal's message only when it comes as HTTP 200 with the code 400.
-    static Reply refusal(const engine::Cipher& cipher, const std::string& message);
+    /// The game shows a refusal's message only when it comes as HTTP 200 with the code 400. The
+    /// payload of one that says the work was done before holds "already_done": true.
+    static Reply refusal(const engine::Cipher& cipher, const std::string& message,
+                         bool isAlreadyDone = false);
     static Reply failure(const engine::Cipher& cipher, HttpStatus status,
                          const std::string& message);
 

@@ -65,6 +65,8 @@ Reply runEnveloped(Call& call, Router::ApiHandler handler) try {
     require(!call.unreadable, call.unreadable);
     const Json payload = handler(call);
     return Reply::success(call.services.cipher, call.message, payload);
+} catch (const AlreadyDone& done) {
+    throw AlreadyDone(call.words()(done.what()));
 } catch (const Refusal& refusal) {
     throw Refusal(call.words()(refusal.what()));
 }
@@ -173,7 +175,8 @@ Reply Router::answer(RawRequest& raw, Fault fault) try {
     const auto faulty = faultyReply(services_.cipher, fault);
     return faulty ? *faulty : spoiled(dispatch(request), fault, services_.cipher);
 } catch (const Refusal& refusal) {
-    return Reply::refusal(services_.cipher, refusal.what());
+    const bool isAlreadyDone = dynamic_cast<const AlreadyDone*>(&refusal) != nullptr;
+    return Reply::refusal(services_.cipher, refusal.what(), isAlreadyDone);
 } catch (const std::exception& error) {
     engine::Log::error("The server failed on {}: {}", Request::pathOf(raw), error.what());
     return Reply::failure(services_.cipher, kServerError, "Internal server error");

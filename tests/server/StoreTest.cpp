@@ -1,4 +1,5 @@
 #include "engine/net/HttpTransfer.h"
+#include "server/areas/Contest.h"
 #include "tests/server/ServerTest.h"
 
 #include <set>
@@ -232,6 +233,39 @@ TEST_F(Store, ClaimsSentAtOnceArePaidOnce) {
     for (const auto& claim : claims)
         http.finish(*claim);
     EXPECT_EQ(wallet() - before, sumOf({&slice, 1}, "reward_type"));
+}
+
+// A claim sent again after its answer was lost is turned down in a way that the game can tell from
+// any other refusal.
+TEST_F(Store, AClaimSentAgainIsRefusedAsAlreadyDone) {
+    const Json calendar = get("/reward/Dailyreward-list").data;
+    const Json slice = post("/reward/spin-reward-list")["newRewardList"][0];
+    const Json offer = get("/advertisement/fetch").data[0];
+    server->services().transact([&] {
+        Services& services = server->services();
+        const Contest ended(services, Contest::latestNumber(services) - 4);
+        ended.enterScore(services.accounts.withEmail(email).value(), 100);
+    });
+    const std::pair<const char*, Members> claims[] = {
+        {"/reward/claim-dailyReward", {{"rewardId", calendar["rewardList"][0]["_id"]}}},
+        {"/reward/claim-spinReward", {{"reward_id", slice["_id"]}}},
+        {"/reward/claim-scratchReward", {{"scratch_bundle_id", "scratch-free"}}},
+        {"/transaction/purchase-shop-item", {{"shop_id", "free-coins"}}},
+        {"/giftCard/claim-giftCard-new", {{"giftCard_id", "card-mokabo"}}},
+        {kWatchAd, {{"add_id", offer["_id"]}, {"is_player_kill", "false"}}},
+        {"/event/claim-event-prize",
+         {{"event_id", fmt::format("contest-{}", Contest::latestNumber(server->services()) - 4)}}},
+        {"/user/referralEarn", {{"refer_code", "WELCOME"}}},
+    };
+    for (const auto& [path, record] : claims) {
+        EXPECT_EQ(post(path, record).code, 200) << path;
+        const Answer again = post(path, record);
+        EXPECT_TRUE(again.isRefusal()) << path;
+        EXPECT_TRUE(again["already_done"].asBool()) << path;
+    }
+    const Answer unknownSlice = post("/reward/claim-spinReward", {{"reward_id", "no-such-slice"}});
+    EXPECT_TRUE(unknownSlice.isRefusal());
+    EXPECT_FALSE(unknownSlice["already_done"].asBool());
 }
 
 } // namespace
