@@ -40,6 +40,15 @@ Verdict verdictOf(std::string_view reply) {
     return envelope->isRefusal() ? Verdict::Refused : Verdict::Taken;
 }
 
+bool isAlreadyDone(std::string_view reply) try {
+    const auto envelope = openEnvelope(reply);
+    return envelope && envelope->isRefusal() &&
+           Json::parseOrNull(APIManager::DecryptAES(envelope->data))["already_done"].asBool();
+} catch (const Error& error) {
+    logUnreadable(error);
+    return false;
+}
+
 std::optional<Json> openPayload(std::string_view reply) try {
     const auto envelope = openEnvelope(reply);
     if (!envelope || envelope->isRefusal())

@@ -30,6 +30,9 @@ bool isAccepted(std::string_view reply);
 enum class Verdict { Taken, Refused, Unknown };
 Verdict verdictOf(std::string_view reply);
 
+/// A refusal that says the work was done before, such as a claim whose first answer was lost.
+bool isAlreadyDone(std::string_view reply);
+
 /// Empty when the server refused (code 400 or 404), or the reply or its payload is unreadable. A
 /// payload that is null or {} is unreadable: it carries nothing to show.
 std::optional<engine::Json> openPayload(std::string_view reply);

@@ -11,6 +11,7 @@
 #include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/GlobalScript/BuildConfigurator.h"
+#include "game/GlobalScript/ClaimSettling.h"
 #include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/Localization/LocalizationManager.h"
 #include "game/Scripts/Shop/Referral/ReferCodeManager.h"
@@ -23,6 +24,7 @@ using namespace Trevanto;
 namespace {
 
 constexpr float kPopInSeconds = 0.4f;
+constexpr int kReferralAsks = 2; ///< The first, and one more after a lost answer.
 constexpr float kPopInOvershoot = 2;
 
 } // namespace
@@ -94,15 +96,28 @@ void EnterAge_Screen::Failed(const std::string& reply) {
 void EnterAge_Screen::claimReferral() {
     const std::string code = engine::preferences().getString(Modules::referCodeFromUrlKey);
     if (!code.empty())
-        api().ReferralEarn({code}, {this, &EnterAge_Screen::ReferCodeSentSucces},
-                           api().logOnly("The referral was not claimed"));
+        sendReferral(code, kReferralAsks);
+}
+
+// A referral whose answer was lost is sent once more. The server pays it once: either this answer
+// brings the welcome, or its refusal says that the referral was paid, which the wallet then shows.
+void EnterAge_Screen::sendReferral(const std::string& code, int asksLeft) {
+    const auto onLost = [this, code, asksLeft](const std::string& reply) {
+        Log::info("The referral was not answered");
+        if (asksLeft > 1)
+            return sendReferral(code, asksLeft - 1);
+        settleClaim(reply);
+    };
+    api().ReferralEarn({code}, {this, &EnterAge_Screen::ReferCodeSentSucces}, {this, onLost});
 }
 
 void EnterAge_Screen::ReferCodeSentSucces(const std::string& reply) {
     const auto answer = IsTesting ? engine::fromJsonText<ReferralAnswer>(ResponceData)
                                   : openReply<ReferralAnswer>(reply);
-    if (!answer)
+    if (!answer) {
+        settleClaim(reply);
         return;
+    }
     engine::preferences().setString("IsWellComeBonus", "");
     ReferCodeManager::Instance()->take(*answer);
     refreshWallet(); // The hub may have read the wallet before the referral paid.

@@ -32,6 +32,7 @@ private:
     void LoginSuccess(const std::string& reply);
     void Failed(const std::string& reply);
     void claimReferral();
+    void sendReferral(const std::string& code, int asksLeft);
     void ReferCodeSentSucces(const std::string& reply);
 
     std::optional<LoginType> signIn_;

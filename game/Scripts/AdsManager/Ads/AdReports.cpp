@@ -46,7 +46,8 @@ void sendAdsReward(const AdsIn& reward) {
 void claimAdsReward(const OnRefreshed& then, const OnReply& onAnswered) {
     const auto onSuccessClaimAdscreenReward = [=](const std::string& reply) {
         onAnswered(reply);
-        refreshWallet(then, api().logOnly("msg:"));
+        if (isAccepted(reply))
+            refreshWallet(then, api().logOnly("msg:"));
     };
     api().AdWatched({AdManager::adReward_id, "false"}, {&api(), onSuccessClaimAdscreenReward},
                     onAnswered ? onAnswered : api().logOnly("msg:"));

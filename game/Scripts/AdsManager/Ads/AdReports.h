@@ -13,8 +13,8 @@ void sendScratchReport();
 void sendAdsReward(const Trevanto::AdsIn& reward);
 
 /// Claims the ad-wall offer or wonder box AdManager::adReward_id and marks it as claimed on this
-/// device. The wallet is refreshed afterwards, even if the page has gone; `then` follows that.
-/// `onAnswered` gets the reply to the claim itself, good or bad.
+/// device. An accepted claim refreshes the wallet, even if the page has gone; `then` follows that.
+/// `onAnswered` gets the reply to the claim itself, good or bad, and settles any other.
 void claimAdsReward(const Trevanto::OnRefreshed& then = {},
                     const Trevanto::OnReply& onAnswered = {});
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GlobalScript/Account.h"
-#include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
+#include "game/GlobalScript/ClaimSettling.h"
 #include "game/Scripts/Event/Contests/EventLeadUserData.h"
 #include "game/Scripts/Event/EnvironmentTheme.h"
 #include "game/Scripts/Generals/Formatting.h"
@@ -79,9 +79,10 @@ void EventResultPopup::OnClaimPrizeSuccess(const std::string& reply) {
                              }});
 }
 
+// The popup stays closable, and the hub's next query no longer offers a prize that was paid.
 void EventResultPopup::OnFailed(const std::string& reply) {
-    Log::warning("failed: the contest's prize was not claimed");
-    Trevanto::showFailure(reply);
+    Log::warning("failed: the contest's prize may not have been claimed");
+    Trevanto::settleClaim(reply);
 }
 
 void EventResultPopup::setClaimed(bool isClaimed) {

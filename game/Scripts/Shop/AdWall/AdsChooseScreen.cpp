@@ -4,8 +4,8 @@
 #include "engine/core/Dates.h"
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Text.h"
-#include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
+#include "game/GlobalScript/ClaimSettling.h"
 #include "game/Scripts/AdsManager/Ads/AdManager.h"
 #include "game/Scripts/AdsManager/Ads/AdReports.h"
 #include "game/Scripts/AdsManager/Analytics/AppflyerAnalyticsManager.h"
@@ -144,11 +144,13 @@ void AdsChooseScreen::openWonderBox(const std::string& boxId,
 
 void AdsChooseScreen::claim(const std::string& offerId, ClaimPanel& panel,
                             const Callback<>& onAccepted) {
-    const auto onAnswered = [&panel, onAccepted](const std::string& reply) {
+    // The wall that the server sends next shows what was claimed.
+    const auto onAnswered = [this, &panel, onAccepted](const std::string& reply) {
         if (isAccepted(reply))
             return onAccepted();
         panel.close();
-        showFailure(reply);
+        settleClaim(reply);
+        fetch();
     };
     panel.open();
     AdManager::adReward_id = offerId;

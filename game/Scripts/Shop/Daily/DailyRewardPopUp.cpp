@@ -2,8 +2,8 @@
 
 #include "engine/content/Register.h"
 #include "game/GlobalScript/Account.h"
-#include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
+#include "game/GlobalScript/ClaimSettling.h"
 #include "game/Scripts/AdsManager/Analytics/AppflyerAnalyticsManager.h"
 #include "game/Scripts/Shop/Daily/DayTile.h"
 #include "game/Scripts/View/Home/HomeScreen.h"
@@ -28,9 +28,13 @@ void DailyRewardPopUp::Show() {
     clearCalendar();
     celebration->setActive(false);
     loading->setActive(true);
+    fetchCalendar();
+    AppflyerAnalyticsManager::SendDailyReward();
+}
+
+void DailyRewardPopUp::fetchCalendar() {
     api().GetDailyRewardData({this, &DailyRewardPopUp::OnsuccessDailyReard},
                              {this, &DailyRewardPopUp::OnFailedDailyReard});
-    AppflyerAnalyticsManager::SendDailyReward();
 }
 
 void DailyRewardPopUp::Hide() {
@@ -103,9 +107,10 @@ void DailyRewardPopUp::OnSuccessGetDailyReward(const std::string& reply) {
     refreshWallet({this, [this](const auto&) { AutoLoginApiDataSet(); }}, api().logOnly("msg:"));
 }
 
+// Whatever the answer, the calendar that the server sends next says whether today is collected.
 void DailyRewardPopUp::OnFailedGetDailyReward(const std::string& reply) {
-    collectBtn->setActive(today && !comeBack->isActive());
-    showFailure(reply);
+    settleClaim(reply);
+    fetchCalendar();
 }
 
 // Only the two screens that open the popup are shown again: a player who has moved on stays there.

@@ -22,6 +22,7 @@ public:
     void HidePopUp();
 
 private:
+    void fetchCalendar();
     void OnsuccessDailyReard(const std::string& reply);
     void OnFailedDailyReard(const std::string& reply);
     void clearCalendar();

@@ -2,8 +2,8 @@
 
 #include "engine/content/Register.h"
 #include "game/GlobalScript/Account.h"
-#include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
+#include "game/GlobalScript/ClaimSettling.h"
 #include "game/Scripts/AdsManager/Analytics/AppflyerAnalyticsManager.h"
 #include "game/Scripts/Shop/GiftCards/GiftCardDetailsPopup.h"
 #include "game/Scripts/Shop/WinnerWall/Winnerwall.h"
@@ -48,7 +48,8 @@ void BuyGiftCardPopup::onSuccessClaimGiftCard(const std::string& claimedId,
     AppflyerAnalyticsManager::SendGiftcardPurchased(claimedId);
 }
 
+// A card that was bought is in the player's list of claimed cards, whatever the answer.
 void BuyGiftCardPopup::onFailClaimGiftCard(const std::string& reply) {
     Log::info("On fail Claim GiftCard ");
-    showFailure(reply);
+    settleClaim(reply);
 }

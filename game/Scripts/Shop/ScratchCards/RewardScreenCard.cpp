@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GlobalScript/Api/APIManager.h"
-#include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
+#include "game/GlobalScript/ClaimSettling.h"
 #include "game/Scripts/Generals/Formatting.h"
 #include "game/Scripts/Shop/Rewards/RewardManager.h"
 #include "game/Scripts/Shop/Rewards/RewardWord.h"
@@ -85,10 +85,12 @@ void RewardScreen::SuccessScratch(const std::string& reply) {
     refreshAfterClaim();
 }
 
+// The tiles that the server sends next show whether the card was scratched.
 void RewardScreen::failed(const std::string& reply) {
     Log::info("claim reward failed msg:");
     closeCard();
-    showFailure(reply);
+    settleClaim(reply);
+    fetchList();
 }
 
 void RewardScreen::OnClaimBtnClick() {

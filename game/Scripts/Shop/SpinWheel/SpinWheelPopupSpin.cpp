@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GlobalScript/Account.h"
-#include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
+#include "game/GlobalScript/ClaimSettling.h"
 #include "game/Scripts/Localization/LocalizationManager.h"
 #include "game/Scripts/Shop/Rewards/RewardWord.h"
 #include "game/Scripts/Shop/ScratchCards/RewardScreen.h"
@@ -102,11 +102,11 @@ void SpinWheelPopup::SuccessSpin(const std::string& reply) {
     RewardScreen::Instance->refreshAfterClaim();
 }
 
-// Nothing was won, so nothing is celebrated, and the server says whether the spin is still there.
+// Whether anything was won is the server's to say: the wheel shows the spins it has left.
 void SpinWheelPopup::claimFailed(const std::string& reply) {
     isSpinning_ = false;
     stop(winEffects_);
     closeWinPanel();
-    showFailure(reply);
+    settleClaim(reply);
     SetSpinItems();
 }

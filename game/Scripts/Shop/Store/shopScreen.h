@@ -43,6 +43,7 @@ public:
     void buyMysteryBox(const MysteryBox& box, const Callback<>& onAnswered);
     /// The reply to any purchase with coins that shows no panel.
     void OnPurchased(const std::string& reply);
+    /// Any claim or purchase whose answer was lost, unreadable or refused.
     void failed(const std::string& reply);
     /// Refreshes the wallet and the header, and leaves the catalogue as it is.
     void AutoLoginSetData();
@@ -53,6 +54,7 @@ private:
     void claim(const std::string& rewardId, const Callback<>& onAccepted,
                const Callback<>& onRefused);
     void AutoLoginAndRefresh();
+    void showAgain();
 
     void OnsuccessStoreFetchData(const std::string& reply);
     void OnFailStoreFetchData(const std::string& reply);

@@ -1,6 +1,6 @@
 #include "game/GlobalScript/Account.h"
-#include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
+#include "game/GlobalScript/ClaimSettling.h"
 #include "game/Scripts/Shop/Rewards/ClaimPanel.h"
 #include "game/Scripts/Shop/Rewards/WalletTexts.h"
 #include "game/Scripts/Shop/Store/MysteryBoxPanel.h"
@@ -54,19 +54,22 @@ void shopScreen::OnPurchased(const std::string& reply) {
     AutoLoginSetData();
 }
 
+// The tiles that the server sends next show what is left to claim.
 void shopScreen::failed(const std::string& reply) {
     Log::info(" failed msg:");
-    showFailure(reply);
+    settleClaim(reply);
+    showAgain();
+}
+
+void shopScreen::AutoLoginAndRefresh() {
+    refreshWallet({this, [this](const auto&) { showAgain(); }}, api().logOnly(" failed msg:"));
 }
 
 // A player who has left meanwhile is not called back.
-void shopScreen::AutoLoginAndRefresh() {
-    const auto showAgain = [this](const AutoLoginMainData&) {
-        refreshScroll = false;
-        if (isActive)
-            navigator().ChangeScreen(ScreenName::ShopScreen);
-    };
-    refreshWallet({this, showAgain}, api().logOnly(" failed msg:"));
+void shopScreen::showAgain() {
+    refreshScroll = false;
+    if (isActive)
+        navigator().ChangeScreen(ScreenName::ShopScreen);
 }
 
 void shopScreen::AutoLoginSetData() {
