@@ -77,7 +77,7 @@ Json leaderboard(Call& call) {
 }
 
 Json unlock(Call& call) {
-    require(
+    requireNotDone(
         call.services.claims.setUnlocked(call.account, runningContest(call, "eventId").id(), true),
         Claims::kAlreadyClaimed);
     call.pay(call.services.catalogue["contests"].at("unlockBonus"), "contest bonus");

@@ -241,10 +241,10 @@ TEST_F(Store, AClaimSentAgainIsRefusedAsAlreadyDone) {
     const Json calendar = get("/reward/Dailyreward-list").data;
     const Json slice = post("/reward/spin-reward-list")["newRewardList"][0];
     const Json offer = get("/advertisement/fetch").data[0];
+    const std::int64_t latest = Contest::latestNumber(server->services());
     server->services().transact([&] {
         Services& services = server->services();
-        const Contest ended(services, Contest::latestNumber(services) - 4);
-        ended.enterScore(services.accounts.withEmail(email).value(), 100);
+        Contest(services, latest - 4).enterScore(services.accounts.withEmail(email).value(), 100);
     });
     const std::pair<const char*, Members> claims[] = {
         {"/reward/claim-dailyReward", {{"rewardId", calendar["rewardList"][0]["_id"]}}},
@@ -253,8 +253,8 @@ TEST_F(Store, AClaimSentAgainIsRefusedAsAlreadyDone) {
         {"/transaction/purchase-shop-item", {{"shop_id", "free-coins"}}},
         {"/giftCard/claim-giftCard-new", {{"giftCard_id", "card-mokabo"}}},
         {kWatchAd, {{"add_id", offer["_id"]}, {"is_player_kill", "false"}}},
-        {"/event/claim-event-prize",
-         {{"event_id", fmt::format("contest-{}", Contest::latestNumber(server->services()) - 4)}}},
+        {"/event/claim-event-prize", {{"event_id", fmt::format("contest-{}", latest - 4)}}},
+        {"/event/event-unlock", {{"eventId", fmt::format("contest-{}", latest)}}},
         {"/user/referralEarn", {{"refer_code", "WELCOME"}}},
     };
     for (const auto& [path, record] : claims) {

@@ -1,4 +1,6 @@
+#include "engine/net/HttpClient.h"
 #include "engine/storage/Storage.h"
+#include "game/GlobalScript/Api/APIManager.h"
 #include "game/UISystem/ViewController.h"
 #include "tests/game/shop/StoreFixture.h"
 
@@ -43,6 +45,23 @@ TEST_F(GreetingsTest, ARefusedDailyClaimCanBeTriedAgain) {
     EXPECT_FALSE(shows("Come back tomorrow"));
     driver().server().setFault(kClaimPath, server::Fault::None);
     expectGain("tap Collect; wait 0.5; tap Close; wait 0.5", {.coins = 500});
+}
+
+TEST_F(GreetingsTest, ADailyRewardCollectedOnAnotherPhoneShowsAsCollected) {
+    play("signin; tap Rewards; tap Daily; wait 1");
+    const engine::Json body = engine::Json::object({{"rewardId", "daily-1"}});
+    const std::string secret = Trevanto::APIManager::EncryptAES(body.dump());
+    const std::string token = registerPlayer(kPlayer)["token"].asText();
+    engine::HttpClient().fetch({driver().server().address() + "/reward/claim-dailyReward",
+                                "POST",
+                                {{"Authorization", "Bearer " + token}},
+                                engine::Json::object({{"encryptedData", secret}}).dump()});
+    play("tap Collect; wait 1");
+    EXPECT_TRUE(shows("You have already collected today's reward."));
+    play("tap OK; wait 0.5");
+    EXPECT_FALSE(canPress("Collect"));
+    EXPECT_TRUE(shows("Come back tomorrow"));
+    expectHeaderAgrees();
 }
 
 TEST_F(GreetingsTest, AReferredPlayerIsWelcomedOnceAndOnlyAtTheHub) {

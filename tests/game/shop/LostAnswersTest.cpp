@@ -50,6 +50,8 @@ const Claim kClaims[] = {
      "tap Yes", "BuyCard", ""},
     {"ContestPrize", "/event/claim-event-prize", "signin; tap shop; wait 1",
      "tap home; until popups EventResultPopup 5; tap ClaimPrize", "Close", "ClaimPrize"},
+    {"ContestBonus", "/event/event-unlock", "signin; tap evnt; wait 1", "tap adBtn; watchad",
+     "home", "adBtn"},
     {"AdWallOffer", "/advertisement/watch-advertisement", "signin; tap AdWall; wait 1",
      "tap MaxAdsShow_0; watchad", "MaxAdsShow_1", "", "tap MaxAdsShow_0; wait 0.5",
      "Ad Reward already claimed"},

@@ -8,6 +8,7 @@
 #include "game/GlobalScript/Api/APIManager.h"
 #include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
+#include "game/GlobalScript/ClaimSettling.h"
 #include "game/Scripts/Event/Contests/EventLeaderboardPopup.h"
 #include "game/Scripts/Event/Contests/JoinedEventPrefab.h"
 #include "game/Scripts/Event/Contests/LiveTag.h"
@@ -163,10 +164,10 @@ Ref<NotJoinedEventPrefeb> EventScreen::cardOf(const std::string& contestId) cons
 }
 
 void EventScreen::onBonusFailed(const std::string& reply) {
-    Log::warning("The contest's bonus was not paid");
+    Log::warning("The contest's bonus may not have been paid");
     clearRows(*spwanPrefebTransform);
     ShowActivePanel();
-    Trevanto::showFailure(reply);
+    Trevanto::settleClaim(reply);
 }
 
 void EventScreen::ShowLeaderboard(const CommonEventData& contest) {

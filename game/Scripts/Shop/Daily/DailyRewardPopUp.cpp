@@ -109,7 +109,8 @@ void DailyRewardPopUp::OnSuccessGetDailyReward(const std::string& reply) {
 
 // Whatever the answer, the calendar that the server sends next says whether today is collected.
 void DailyRewardPopUp::OnFailedGetDailyReward(const std::string& reply) {
-    settleClaim(reply);
+    if (settleClaim(reply) == ClaimAnswer::AlreadyDone)
+        comeBack->setActive(true);
     fetchCalendar();
 }
 
