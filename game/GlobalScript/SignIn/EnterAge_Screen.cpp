@@ -24,7 +24,7 @@ using namespace Trevanto;
 namespace {
 
 constexpr float kPopInSeconds = 0.4f;
-constexpr int kReferralAsks = 2; ///< The first, and one more after a lost answer.
+constexpr float kReferralAskSeconds = 1; ///< Before a referral whose answer was lost is sent again.
 constexpr float kPopInOvershoot = 2;
 
 } // namespace
@@ -94,21 +94,22 @@ void EnterAge_Screen::Failed(const std::string& reply) {
 }
 
 void EnterAge_Screen::claimReferral() {
-    const std::string code = engine::preferences().getString(Modules::referCodeFromUrlKey);
-    if (!code.empty())
-        sendReferral(code, kReferralAsks);
+    sendReferral({this, [this](const std::string&) {
+                      Log::info("The referral was not answered");
+                      invoke(&EnterAge_Screen::askReferralAgain, kReferralAskSeconds);
+                  }});
 }
 
-// A referral whose answer was lost is sent once more. The server pays it once: either this answer
-// brings the welcome, or its refusal says that the referral was paid, which the wallet then shows.
-void EnterAge_Screen::sendReferral(const std::string& code, int asksLeft) {
-    const auto onLost = [this, code, asksLeft](const std::string& reply) {
-        Log::info("The referral was not answered");
-        if (asksLeft > 1)
-            return sendReferral(code, asksLeft - 1);
-        settleClaim(reply);
-    };
-    api().ReferralEarn({code}, {this, &EnterAge_Screen::ReferCodeSentSucces}, {this, onLost});
+// The server pays a referral once, so one whose answer was lost is asked for again: either that
+// answer brings the welcome, or its refusal says that the referral was paid, as the wallet shows.
+void EnterAge_Screen::askReferralAgain() {
+    sendReferral({this, [](const std::string& reply) { settleClaim(reply); }});
+}
+
+void EnterAge_Screen::sendReferral(const OnReply& onLost) {
+    const std::string code = engine::preferences().getString(Modules::referCodeFromUrlKey);
+    if (!code.empty())
+        api().ReferralEarn({code}, {this, &EnterAge_Screen::ReferCodeSentSucces}, onLost);
 }
 
 void EnterAge_Screen::ReferCodeSentSucces(const std::string& reply) {

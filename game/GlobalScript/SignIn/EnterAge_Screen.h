@@ -32,7 +32,8 @@ private:
     void LoginSuccess(const std::string& reply);
     void Failed(const std::string& reply);
     void claimReferral();
-    void sendReferral(const std::string& code, int asksLeft);
+    void askReferralAgain();
+    void sendReferral(const Callback<const std::string&>& onLost);
     void ReferCodeSentSucces(const std::string& reply);
 
     std::optional<LoginType> signIn_;

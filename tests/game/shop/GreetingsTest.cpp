@@ -12,6 +12,22 @@ struct GreetingsTest : StoreFixture {
         play("tap home; wait 2.5");
         return state()["screen"].asText();
     }
+
+    /// A referred player signs up, and the referral's first answer is lost under that fault.
+    void signUpLosingTheReferral(server::Fault fault) {
+        constexpr std::string_view kReferralPath = "/user/referralEarn";
+        options.referrer = "WELCOME";
+        driver().server().setFault(kReferralPath, fault);
+        play("until screen LoginScreenScreen; tap GoogleButton; wait 1; tap emailField");
+        play("type player@example.com; tap ContinueButton; until screen VerifyAgeScreen");
+        play("tap okBtn");
+        while (requestsTo(kReferralPath) == 0)
+            play("wait 0.1");
+        play("wait 0.1");
+        driver().server().setFault(kReferralPath, server::Fault::None);
+        play("wait 2");
+        EXPECT_EQ(requestsTo(kReferralPath), 1) << "asked again";
+    }
 };
 
 TEST_F(GreetingsTest, TheDailyRewardIsOfferedAtTheStartUntilItIsCollected) {
@@ -75,6 +91,22 @@ TEST_F(GreetingsTest, AReferredPlayerIsWelcomedOnceAndOnlyAtTheHub) {
     EXPECT_EQ(screenAfterAFirstRun(), "WelComeBonus_Screen");
     EXPECT_TRUE(shows("Juniper"));
     play("tap Claim; wait 0.5");
+    EXPECT_EQ(screenAfterAFirstRun(), "HomeScreenScreen");
+}
+
+TEST_F(GreetingsTest, AReferralThatNeverReachedTheServerIsAskedForAgainAndWelcomed) {
+    signUpLosingTheReferral(server::Fault::HangUp);
+    play("tap Close; wait 0.5");
+    expectHeaderAgrees();
+    EXPECT_EQ(screenAfterAFirstRun(), "WelComeBonus_Screen");
+    EXPECT_TRUE(shows("Juniper"));
+}
+
+TEST_F(GreetingsTest, AReferralPaidWithItsAnswerLostEndsWithTheWalletAndNoWelcome) {
+    signUpLosingTheReferral(server::Fault::CutShort);
+    EXPECT_TRUE(shows("You have already claimed this reward."));
+    play("tap OK; wait 0.5; tap Close; wait 0.5");
+    expectHeaderAgrees();
     EXPECT_EQ(screenAfterAFirstRun(), "HomeScreenScreen");
 }
 
