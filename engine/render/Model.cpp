@@ -30,7 +30,9 @@ ASSET(Model);
 Asset<Model> Model::load(const AssetSource& source) {
     ByteReader reader(source.bytes);
     Geometry solid = readGeometry(reader, source.name);
-    return std::make_shared<Model>(std::move(solid), readGeometry(reader, source.name));
+    auto model = std::make_shared<Model>(std::move(solid), readGeometry(reader, source.name));
+    model->name = source.name;
+    return model;
 }
 
 std::string Model::bytesOf(const Geometry& solid, const Geometry& translucent) {

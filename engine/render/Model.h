@@ -15,6 +15,8 @@ public:
 
     Model(Geometry solid, Geometry translucent);
 
+    std::string name; ///< As content names it; empty for one merged from others.
+
     const Geometry& solid() const { return solid_; }
     const Geometry& translucent() const { return translucent_; }
     const Bounds& bounds() const { return bounds_; }

@@ -1,0 +1,249 @@
+#include "tools/driver/Sightlines.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/Scenery.h"
+#include "game/Scripts/Generals/SceneRefs.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
+#include "game/Scripts/MainGame/Hero/HeroController.h"
+#include "game/Scripts/MainGame/Items/ItemInformation.h"
+#include "game/Scripts/MainGame/Track/TerrainController.h"
+#include "game/Scripts/MainGame/Track/TerrainInformation.h"
+
+#include <map>
+#include <numeric>
+#include <set>
+
+namespace {
+
+using engine::Bounds;
+using engine::Geometry;
+using engine::Mat4;
+using engine::Mesh;
+using engine::Model;
+
+/// One of a recipe's shapes: triangles that share corners, or places.
+struct Shape {
+    Bounds box;
+    std::vector<std::uint32_t> firsts; ///< Where each of its triangles begins among the indices.
+};
+
+std::vector<Shape> shapesIn(const Geometry& solid) {
+    const auto& corners = solid.vertices;
+    std::vector<std::uint32_t> leader(corners.size());
+    std::iota(leader.begin(), leader.end(), 0u);
+    const auto find = [&](std::uint32_t i) {
+        while (leader[i] != i)
+            i = leader[i] = leader[leader[i]];
+        return i;
+    };
+    const auto join = [&](std::uint32_t a, std::uint32_t b) { leader[find(a)] = find(b); };
+    std::map<std::tuple<int, int, int>, std::uint32_t> places;
+    for (std::uint32_t i = 0; i < corners.size(); ++i) {
+        const glm::ivec3 place = glm::round(corners[i].position * 1000.0f);
+        if (const auto [found, isNew] = places.try_emplace({place.x, place.y, place.z}, i); !isNew)
+            join(i, found->second);
+    }
+    for (size_t i = 0; i < solid.indices.size(); i += 3) {
+        join(solid.indices[i], solid.indices[i + 1]);
+        join(solid.indices[i], solid.indices[i + 2]);
+    }
+    std::map<std::uint32_t, Shape> shapes;
+    for (std::uint32_t i = 0; i < solid.indices.size(); i += 3) {
+        const Vec3 corner = corners[solid.indices[i]].position;
+        const auto [shape, isNew] =
+            shapes.try_emplace(find(solid.indices[i]), Shape{{corner, corner}});
+        for (std::uint32_t k = 0; k < 3; ++k) {
+            const Vec3 each = corners[solid.indices[i + k]].position;
+            shape->second.box = shape->second.box.joined({each, each});
+        }
+        shape->second.firsts.push_back(i);
+    }
+    std::vector<Shape> found;
+    for (auto& [leader, shape] : shapes)
+        found.push_back(std::move(shape));
+    return found;
+}
+
+const std::vector<Shape>& shapesOf(const engine::Asset<Model>& model) {
+    static std::map<std::weak_ptr<Model>, std::vector<Shape>, std::owner_less<>> known;
+    const auto [found, isNew] = known.try_emplace(model);
+    if (isNew)
+        found->second = shapesIn(model->solid());
+    return found->second;
+}
+
+/// Seen, and not seen through.
+bool isSolid(const Mesh& mesh) {
+    if (!mesh.model || mesh.model->solid().isEmpty() || !mesh.object().isActiveInScene() ||
+        mesh.color.a < 1 ||
+        (mesh.material && (mesh.material->color.a < 1 || mesh.material->additive)))
+        return false;
+    if (mesh.isEnabled())
+        return true;
+    const Ref<engine::Scenery> merged = mesh.object().getAbove<engine::Scenery>();
+    return merged && merged->isEnabled();
+}
+
+bool crosses(const Bounds& box, Vec3 from, Vec3 to) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float step = to[axis] - from[axis];
+        if (std::abs(step) < 1e-6f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis])
+                return false;
+            continue;
+        }
+        const float a = (box.min[axis] - from[axis]) / step,
+                    b = (box.max[axis] - from[axis]) / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+/// Where the segment from `from` to `to` crosses the triangle that begins at `first`, as a share of
+/// its length; a negative number when it does not.
+float crossing(const Geometry& solid, std::uint32_t first, Vec3 from, Vec3 to) {
+    const auto corner = [&](size_t i) { return solid.vertices[solid.indices[first + i]].position; };
+    const Vec3 step = to - from, a = corner(0), ab = corner(1) - a, ac = corner(2) - a;
+    const Vec3 p = glm::cross(step, ac);
+    const float det = glm::dot(ab, p);
+    if (std::abs(det) < 1e-9f)
+        return -1;
+    const Vec3 s = from - a, q = glm::cross(s, ab);
+    const float u = glm::dot(s, p) / det, v = glm::dot(step, q) / det;
+    const float t = glm::dot(ac, q) / det;
+    return u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1 ? t : -1;
+}
+
+bool crosses(const Geometry& solid, Vec3 from, Vec3 to) {
+    for (std::uint32_t i = 0; i < solid.indices.size(); i += 3)
+        if (crossing(solid, i, from, to) >= 0)
+            return true;
+    return false;
+}
+
+/// A point is inside a closed shape when a ray from it leaves through an odd number of its faces.
+/// Shapes that drop the faces no one sees are not closed, so three rays vote.
+bool holds(const Geometry& solid, const Shape& shape, Vec3 point) {
+    constexpr float kFar = 1000;
+    int votes = 0;
+    for (const Vec3 way : {Vec3(0, 1, 0), Vec3(0, 0, -1), Vec3(1, 0, 0)}) {
+        int faces = 0;
+        for (const std::uint32_t first : shape.firsts)
+            faces += crossing(solid, first, point, point + way * kFar) >= 0;
+        votes += faces % 2;
+    }
+    return votes >= 2;
+}
+
+/// The eye, and the middle and the top of the hero's body, as seen from one space.
+struct Sight {
+    Vec3 eye, body, head;
+
+    Sight seenFrom(const Mat4& space) const {
+        const Mat4 toLocal = glm::inverse(space);
+        return {toLocal * Vec4(eye, 1), toLocal * Vec4(body, 1), toLocal * Vec4(head, 1)};
+    }
+    bool mayTouch(const Bounds& box) const {
+        return box.contains(eye) || (crosses(box, eye, body) && crosses(box, eye, head));
+    }
+};
+
+bool isInside(const Mesh& mesh, const Sight& world) {
+    const Vec3 eye = world.seenFrom(mesh.object().worldMatrix()).eye;
+    return std::ranges::any_of(shapesOf(mesh.model), [&](const Shape& shape) {
+        return shape.box.contains(eye) && holds(mesh.model->solid(), shape, eye);
+    });
+}
+
+bool standsBetween(const Mesh& mesh, const Sight& world) {
+    const Sight local = world.seenFrom(mesh.object().worldMatrix());
+    return crosses(mesh.model->solid(), local.eye, local.body) &&
+           crosses(mesh.model->solid(), local.eye, local.head);
+}
+
+/// The meshes of a chunk. Those that its Scenery merges stand still in it, so their boxes are
+/// measured once, in its space.
+struct Pieces {
+    Ref<Object> chunk;
+    std::vector<std::pair<Ref<Mesh>, Bounds>> still;
+    std::vector<Ref<Mesh>> loose;
+
+    explicit Pieces(Object& shown) : chunk(shown) {
+        for (const Ref<Mesh>& mesh : shown.getAllBelow<Mesh>()) {
+            if (!mesh->model || mesh->object().getAbove<ItemInformation>())
+                continue;
+            if (mesh->isEnabled() || !mesh->object().getAbove<engine::Scenery>())
+                loose.push_back(mesh);
+            else
+                still.emplace_back(mesh, mesh->model->bounds().transformed(
+                                             engine::placementIn(&shown, mesh->object())));
+        }
+    }
+
+    static Pieces& of(Object& shown) {
+        static std::map<const Object*, Pieces> known;
+        auto found = known.find(&shown);
+        if (found == known.end() || found->second.chunk.get() != &shown)
+            found = known.insert_or_assign(&shown, Pieces(shown)).first;
+        return found->second;
+    }
+
+    /// Calls `visit` with each mesh that may hold the eye or stand in the way.
+    template <class Visit>
+    void forEachNear(const Sight& world, Visit&& visit) const {
+        const Sight local = world.seenFrom(chunk->worldMatrix());
+        for (const auto& [mesh, box] : still)
+            if (local.mayTouch(box))
+                visit(*mesh);
+        for (const Ref<Mesh>& mesh : loose)
+            if (world.mayTouch(mesh->model->bounds().transformed(mesh->object().worldMatrix())))
+                visit(*mesh);
+    }
+};
+
+/// Whether a chunk can hold anything near the eye or the hero.
+bool reaches(const TerrainInformation& chunk, const Sight& world) {
+    constexpr float kOverhang = 30;
+    const float half = chunk.lengthTerrain / 2 + kOverhang;
+    return chunk.z() + half > std::min(world.eye.z, world.body.z) &&
+           chunk.z() - half < std::max(world.eye.z, world.body.z);
+}
+
+std::string nameOf(const TerrainInformation& chunk, const Model& model) {
+    const std::string_view name = model.name;
+    return fmt::format("{} {}", chunk.codeTerrain, name.substr(name.find('.') + 1));
+}
+
+} // namespace
+
+Sightlines Sightlines::now() {
+    const Ref<CameraController> camera = CameraController::instance;
+    const Ref<TerrainController> track = TerrainController::instance;
+    if (!camera || !track || !Modules::mainCharacter)
+        return {};
+    const HeroController& hero = *Modules::mainCharacter->get<HeroController>();
+    const Object& body = *hero.myCollider;
+    const Sight world{camera->object().position(), body.position(), body.toWorld({0, 0.5f, 0})};
+    std::set<std::string> inside, hidden;
+    for (const Ref<Object>& shown : track->listShowTerrain) {
+        const TerrainInformation& chunk = *shown->get<TerrainInformation>();
+        if (!shown->isActiveInScene() || !reaches(chunk, world))
+            continue;
+        Pieces::of(*shown).forEachNear(world, [&](const Mesh& mesh) {
+            if (!isSolid(mesh))
+                return;
+            if (isInside(mesh, world))
+                inside.insert(nameOf(chunk, *mesh.model));
+            if (standsBetween(mesh, world))
+                hidden.insert(nameOf(chunk, *mesh.model));
+        });
+    }
+    return {{inside.begin(), inside.end()}, {hidden.begin(), hidden.end()}};
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// What the run's camera looks through. A piece is a model that a shown chunk draws, but for its
+/// pickups, which are small and come to the hero. It is named by the chunk's code and the model's
+/// name without its kit, as "A03 FallenGiant".
+struct Sightlines {
+    /// The pieces that hold the eye within one of their solid shapes: the camera is inside them.
+    std::vector<std::string> inside;
+    /// The pieces whose solid triangles cross the lines from the eye to the middle and to the top
+    /// of the hero's body: nothing of the hero is seen but its feet.
+    std::vector<std::string> hides;
+
+    /// Both lists empty where there is no run.
+    static Sightlines now();
+};
