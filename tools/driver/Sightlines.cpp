@@ -1,5 +1,6 @@
 #include "tools/driver/Sightlines.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
@@ -28,6 +29,9 @@ using engine::Model;
 struct Shape {
     Bounds box;
     std::vector<std::uint32_t> firsts; ///< Where each of its triangles begins among the indices.
+    /// Every edge has a face on each side, so that it has an inside. Shapes that drop the faces
+    /// no one sees, or open tubes, have none.
+    bool isClosed = true;
 };
 
 std::vector<Shape> shapesIn(const Geometry& solid) {
@@ -41,10 +45,18 @@ std::vector<Shape> shapesIn(const Geometry& solid) {
     };
     const auto join = [&](std::uint32_t a, std::uint32_t b) { leader[find(a)] = find(b); };
     std::map<std::tuple<int, int, int>, std::uint32_t> places;
+    std::vector<std::uint32_t> placeOf(corners.size());
     for (std::uint32_t i = 0; i < corners.size(); ++i) {
         const glm::ivec3 place = glm::round(corners[i].position * 1000.0f);
-        if (const auto [found, isNew] = places.try_emplace({place.x, place.y, place.z}, i); !isNew)
-            join(i, found->second);
+        const auto [found, isNew] = places.try_emplace({place.x, place.y, place.z}, i);
+        placeOf[i] = found->second;
+        join(i, found->second);
+    }
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+    for (size_t i = 0; i < solid.indices.size(); ++i) {
+        const std::uint32_t a = placeOf[solid.indices[i]];
+        const std::uint32_t b = placeOf[solid.indices[i % 3 == 2 ? i - 2 : i + 1]];
+        ++edges[std::minmax(a, b)];
     }
     for (size_t i = 0; i < solid.indices.size(); i += 3) {
         join(solid.indices[i], solid.indices[i + 1]);
@@ -61,6 +73,9 @@ std::vector<Shape> shapesIn(const Geometry& solid) {
         }
         shape->second.firsts.push_back(i);
     }
+    for (const auto& [edge, faces] : edges)
+        if (faces % 2 != 0)
+            shapes.at(find(edge.first)).isClosed = false;
     std::vector<Shape> found;
     for (auto& [leader, shape] : shapes)
         found.push_back(std::move(shape));
@@ -129,36 +144,70 @@ bool crosses(const Geometry& solid, Vec3 from, Vec3 to) {
 }
 
 /// A point is inside a closed shape when a ray from it leaves through an odd number of its faces.
-/// Shapes that drop the faces no one sees are not closed, so three rays vote.
-bool holds(const Geometry& solid, const Shape& shape, Vec3 point) {
-    constexpr float kFar = 1000;
-    int votes = 0;
-    for (const Vec3 way : {Vec3(0, 1, 0), Vec3(0, 0, -1), Vec3(1, 0, 0)}) {
-        int faces = 0;
-        for (const std::uint32_t first : shape.firsts)
-            faces += crossing(solid, first, point, point + way * kFar) >= 0;
-        votes += faces % 2;
-    }
-    return votes >= 2;
+bool encloses(const Geometry& solid, const Shape& shape, Vec3 point) {
+    constexpr Vec3 kFar{0, 1000, 0};
+    int faces = 0;
+    for (const std::uint32_t first : shape.firsts)
+        faces += crossing(solid, first, point, point + kFar) >= 0;
+    return shape.isClosed && faces % 2 != 0;
+}
+
+/// The nearest point of a triangle.
+Vec3 nearestOn(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a, ac = c - a, ap = p - a;
+    const float d1 = glm::dot(ab, ap), d2 = glm::dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0)
+        return a;
+    const Vec3 bp = p - b;
+    const float d3 = glm::dot(ab, bp), d4 = glm::dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3)
+        return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0)
+        return a + ab * (d1 / (d1 - d3));
+    const Vec3 cp = p - c;
+    const float d5 = glm::dot(ab, cp), d6 = glm::dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6)
+        return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0)
+        return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float whole = 1 / (va + vb + vc);
+    return a + ab * (vb * whole) + ac * (vc * whole);
 }
 
 /// The eye, and the middle and the top of the hero's body, as seen from one space.
 struct Sight {
     Vec3 eye, body, head;
+    float reach; ///< How near to the eye a face is cut by the near clip, in the world.
 
     Sight seenFrom(const Mat4& space) const {
         const Mat4 toLocal = glm::inverse(space);
-        return {toLocal * Vec4(eye, 1), toLocal * Vec4(body, 1), toLocal * Vec4(head, 1)};
+        return {toLocal * Vec4(eye, 1), toLocal * Vec4(body, 1), toLocal * Vec4(head, 1), reach};
     }
     bool mayTouch(const Bounds& box) const {
-        return box.contains(eye) || (crosses(box, eye, body) && crosses(box, eye, head));
+        return Bounds{box.min - reach, box.max + reach}.contains(eye) ||
+               (crosses(box, eye, body) && crosses(box, eye, head));
     }
 };
 
+/// Within a shape, or so near its faces that the near clip cuts them.
 bool isInside(const Mesh& mesh, const Sight& world) {
-    const Vec3 eye = world.seenFrom(mesh.object().worldMatrix()).eye;
+    const Mat4& placement = mesh.object().worldMatrix();
+    const Vec3 eye = world.seenFrom(placement).eye;
+    const Geometry& solid = mesh.model->solid();
+    const auto corner = [&](std::uint32_t i) { return solid.vertices[solid.indices[i]].position; };
+    const auto isNear = [&](std::uint32_t first) {
+        const Vec3 nearest = nearestOn(eye, corner(first), corner(first + 1), corner(first + 2));
+        return glm::distance(Vec3(placement * Vec4(nearest, 1)), world.eye) < world.reach;
+    };
     return std::ranges::any_of(shapesOf(mesh.model), [&](const Shape& shape) {
-        return shape.box.contains(eye) && holds(mesh.model->solid(), shape, eye);
+        const Bounds around{shape.box.min - world.reach, shape.box.max + world.reach};
+        return around.contains(eye) &&
+               (encloses(solid, shape, eye) || std::ranges::any_of(shape.firsts, isNear));
     });
 }
 
