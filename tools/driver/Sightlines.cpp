@@ -29,9 +29,6 @@ using engine::Model;
 struct Shape {
     Bounds box;
     std::vector<std::uint32_t> firsts; ///< Where each of its triangles begins among the indices.
-    /// Every edge has a face on each side, so that it has an inside. Shapes that drop the faces
-    /// no one sees, or open tubes, have none.
-    bool isClosed = true;
 };
 
 std::vector<Shape> shapesIn(const Geometry& solid) {
@@ -45,18 +42,9 @@ std::vector<Shape> shapesIn(const Geometry& solid) {
     };
     const auto join = [&](std::uint32_t a, std::uint32_t b) { leader[find(a)] = find(b); };
     std::map<std::tuple<int, int, int>, std::uint32_t> places;
-    std::vector<std::uint32_t> placeOf(corners.size());
     for (std::uint32_t i = 0; i < corners.size(); ++i) {
         const glm::ivec3 place = glm::round(corners[i].position * 1000.0f);
-        const auto [found, isNew] = places.try_emplace({place.x, place.y, place.z}, i);
-        placeOf[i] = found->second;
-        join(i, found->second);
-    }
-    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
-    for (size_t i = 0; i < solid.indices.size(); ++i) {
-        const std::uint32_t a = placeOf[solid.indices[i]];
-        const std::uint32_t b = placeOf[solid.indices[i % 3 == 2 ? i - 2 : i + 1]];
-        ++edges[std::minmax(a, b)];
+        join(i, places.try_emplace({place.x, place.y, place.z}, i).first->second);
     }
     for (size_t i = 0; i < solid.indices.size(); i += 3) {
         join(solid.indices[i], solid.indices[i + 1]);
@@ -73,9 +61,6 @@ std::vector<Shape> shapesIn(const Geometry& solid) {
         }
         shape->second.firsts.push_back(i);
     }
-    for (const auto& [edge, faces] : edges)
-        if (faces % 2 != 0)
-            shapes.at(find(edge.first)).isClosed = false;
     std::vector<Shape> found;
     for (auto& [leader, shape] : shapes)
         found.push_back(std::move(shape));
@@ -143,13 +128,23 @@ bool crosses(const Geometry& solid, Vec3 from, Vec3 to) {
     return false;
 }
 
-/// A point is inside a closed shape when a ray from it leaves through an odd number of its faces.
-bool encloses(const Geometry& solid, const Shape& shape, Vec3 point) {
-    constexpr Vec3 kFar{0, 1000, 0};
-    int faces = 0;
-    for (const std::uint32_t first : shape.firsts)
-        faces += crossing(solid, first, point, point + kFar) >= 0;
-    return shape.isClosed && faces % 2 != 0;
+/// A point is inside a model when a ray from it leaves through an odd number of its faces; the two
+/// faces of a two-sided shape count once. Models drop the faces that no one sees, so three rays
+/// vote.
+bool encloses(const Geometry& solid, Vec3 point) {
+    constexpr float kFar = 1000, kSamePlace = 1e-5f;
+    int votes = 0;
+    for (const Vec3 way : {Vec3(0, 1, 0), Vec3(0, 0, -1), Vec3(1, 0, 0)}) {
+        std::vector<float> crossings;
+        for (std::uint32_t first = 0; first < solid.indices.size(); first += 3)
+            if (const float t = crossing(solid, first, point, point + way * kFar); t >= 0)
+                crossings.push_back(t);
+        std::ranges::sort(crossings);
+        const auto same = [](float a, float b) { return b - a < kSamePlace; };
+        crossings.erase(std::ranges::unique(crossings, same).begin(), crossings.end());
+        votes += int(crossings.size() % 2);
+    }
+    return votes >= 2;
 }
 
 /// The nearest point of a triangle.
@@ -194,7 +189,7 @@ struct Sight {
     }
 };
 
-/// Within a shape, or so near its faces that the near clip cuts them.
+/// Within the model, or so near one of its shapes that the near clip cuts it.
 bool isInside(const Mesh& mesh, const Sight& world) {
     const Mat4& placement = mesh.object().worldMatrix();
     const Vec3 eye = world.seenFrom(placement).eye;
@@ -204,11 +199,13 @@ bool isInside(const Mesh& mesh, const Sight& world) {
         const Vec3 nearest = nearestOn(eye, corner(first), corner(first + 1), corner(first + 2));
         return glm::distance(Vec3(placement * Vec4(nearest, 1)), world.eye) < world.reach;
     };
-    return std::ranges::any_of(shapesOf(mesh.model), [&](const Shape& shape) {
-        const Bounds around{shape.box.min - world.reach, shape.box.max + world.reach};
-        return around.contains(eye) &&
-               (encloses(solid, shape, eye) || std::ranges::any_of(shape.firsts, isNear));
-    });
+    return std::ranges::any_of(
+               shapesOf(mesh.model),
+               [&](const Shape& shape) {
+                   const Bounds around{shape.box.min - world.reach, shape.box.max + world.reach};
+                   return around.contains(eye) && std::ranges::any_of(shape.firsts, isNear);
+               }) ||
+           (mesh.model->bounds().contains(eye) && encloses(solid, eye));
 }
 
 bool standsBetween(const Mesh& mesh, const Sight& world) {

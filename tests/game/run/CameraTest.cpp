@@ -97,9 +97,9 @@ struct LongCameraRun : RunFixture, testing::WithParamInterface<std::tuple<Enviro
     }
 };
 
-// Off until the hoverbike no longer rides through City's buses and vehicles, Winter's A08 tunnel
-// no longer hides a hero on a board, the eye clears the rim of Forest's A11 tunnel as it leaves
-// it, and City's bonus hoops clear the eye. Run it with --gtest_also_run_disabled_tests.
+// Off until the pieces that it lists are mended: overhead pieces that a flight's camera rises
+// through (Tokyo's viaduct, gantries, arches, City's underpass), Forest's canopies, Underwater's
+// wreck. Run it with --gtest_also_run_disabled_tests.
 TEST_P(LongCameraRun, DISABLED_SeesTheHeroFromOutsideEveryPiece) {
     std::tie(options.run, options.seed) = GetParam();
     play("until status play");
@@ -108,8 +108,8 @@ TEST_P(LongCameraRun, DISABLED_SeesTheHeroFromOutsideEveryPiece) {
         playFor(1);
     for (int turn = 0; turn < 12; ++turn) {
         playFor(kTurnSeconds / 2);
-        // No pickup lies in a tunnel, under its roof.
-        if (Run::isPlaying() && !Run::isAloft() && !Modules::isTunnel)
+        // No pickup of these lies in a tunnel, under its roof, nor on a bonus road.
+        if (Run::isPlaying() && !Run::isAloft() && !Modules::isTunnel && !Modules::useBonus)
             lift(kLifts[size_t(turn) % kLifts.size()]);
         playFor(kTurnSeconds / 2);
     }
