@@ -6,6 +6,8 @@
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/Generals/RunRecord.h"
 
+#include <memory>
+
 using namespace Trevanto;
 using engine::preferences;
 
@@ -57,6 +59,16 @@ void send(const GameComplete& record, const std::function<void(Verdict)>& then) 
         {&api(), [settle](const std::string&) { settle(Verdict::Unknown); }});
 }
 
+/// One after another, so that a doubling meets the run that it doubles. One whose outcome is not
+/// known holds back those after it until the next start.
+void sendFrom(const std::shared_ptr<const Records>& records, size_t next) {
+    if (next < records->size())
+        send((*records)[next], [records, next](Verdict verdict) {
+            if (verdict != Verdict::Unknown)
+                sendFrom(records, next + 1);
+        });
+}
+
 } // namespace
 
 void keep(const GameComplete& record) {
@@ -75,10 +87,9 @@ void post(const GameComplete& record, const std::function<void(Verdict)>& then) 
 }
 
 void resend() {
-    const Records records = readKept();
-    write(records); // Records that had no id now keep the one that they are sent with.
-    for (const GameComplete& record : records)
-        send(record, {});
+    const auto records = std::make_shared<const Records>(readKept());
+    write(*records); // Records that had no id now keep the one that they are sent with.
+    sendFrom(records, 0);
 }
 
 } // namespace PendingRuns

@@ -18,7 +18,8 @@ void keep(const Trevanto::GameComplete& record);
 void post(const Trevanto::GameComplete& record,
           const std::function<void(Trevanto::Verdict)>& then = {});
 
-/// Posts every record that is kept. The client shows a refusal once.
+/// Posts the records that are kept, in the order of their runs, each once the one before it has
+/// been answered for. The client shows a refusal once.
 void resend();
 
 } // namespace PendingRuns

@@ -1,3 +1,4 @@
+#include "game/GlobalScript/StartUp/PendingRuns.h"
 #include "game/Scripts/Generals/Contest.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
 #include "tests/game/hub/LoopTest.h"
@@ -85,6 +86,36 @@ TEST_F(ReviveTest, AReviveUpdatesTheKeptRunAndTheEndPaysItOnce) {
     EXPECT_EQ(serverWallet().keys, before.keys - 1);
     play("tap homeBtn; until scene Shell; signin; wait 1");
     EXPECT_EQ(sentTo(kRecordPath).size(), 0);
+}
+
+// A run whose post never reached the server, and its doubling: sent at once, the doubling could
+// come first and be refused for want of its run.
+TEST_F(ReviveTest, KeptRecordsGoOutOneAfterAnotherSoADoublingFollowsItsRun) {
+    const auto record = [](const char* bonus, const char* id) {
+        Trevanto::GameComplete kept{.collectedCoins = "40", .environment = "City", .speed = "10"};
+        for (std::string* each :
+             {&kept.collectedKeys, &kept.collectedShields, &kept.deductedKeys, &kept.deductedCoins,
+              &kept.deductedShields, &kept.collectedBlasters, &kept.deductedBlasters,
+              &kept.collectedMagnets, &kept.deductedMagnets, &kept.collectedInvisibles,
+              &kept.deductedInvisibles, &kept.play_time, &kept.isEvent})
+            *each = "0";
+        kept.doubleBonus = bonus;
+        kept.recordId = id;
+        return kept;
+    };
+    PendingRuns::keep(record("none", "the-run"));
+    PendingRuns::keep(record("score_&_coins", "its-doubling"));
+    const std::int64_t before = serverWallet().coins;
+    play("hold on; requests");
+    PendingRuns::resend();
+    play("wait 1");
+    EXPECT_EQ(sentTo(kRecordPath).size(), 1);
+    play("hold off; wait 1");
+    const auto second = sentTo(kRecordPath);
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(second[0]["recordId"].asText(), "its-doubling");
+    EXPECT_EQ(serverWallet().coins, before + 80);
+    EXPECT_EQ(engine::preferences().getString(Modules::EventDataKey), "");
 }
 
 } // namespace
