@@ -220,19 +220,45 @@ TEST_F(Store, AClaimPaysOnceInItsPeriodAndItsMemoryDoesNotGrow) {
     }
 }
 
+// Repeats that arrive together, as from a game that sent again before it heard the answer: a spin,
+// a run's record and its doubling, each with one id.
 TEST_F(Store, ClaimsSentAtOnceArePaidOnce) {
-    const Goods before = wallet();
-    const Json slice = post("/reward/spin-reward-list")["newRewardList"][0];
-    const std::string secret = cipher.encrypt(Json::object({{"reward_id", slice["_id"]}}).dump());
-    std::vector<std::unique_ptr<engine::HttpTransfer>> claims(16);
-    for (auto& claim : claims)
-        claim = http.start({server->address() + "/reward/claim-spinReward",
+    const auto sendAtOnce = [&](const char* path, const Json& body) {
+        const std::string secret = cipher.encrypt(body.dump());
+        std::vector<std::unique_ptr<engine::HttpTransfer>> claims(16);
+        for (auto& claim : claims)
+            claim =
+                http.start({server->address() + path,
                             "POST",
                             {{"Authorization", "Bearer " + token}},
                             Json::object({{"encryptedData", engine::toBase64(secret)}}).dump()});
-    for (const auto& claim : claims)
-        http.finish(*claim);
-    EXPECT_EQ(wallet() - before, sumOf({&slice, 1}, "reward_type"));
+        for (const auto& claim : claims)
+            http.finish(*claim);
+    };
+    const auto run = [](const char* bonus, const char* id) {
+        return Json::object({{"environment", "City"},
+                             {"isEvent", "0"},
+                             {"collectedCoins", "40"},
+                             {"doubleBonus", bonus},
+                             {"recordId", id}});
+    };
+    const Json slice = post("/reward/spin-reward-list")["newRewardList"][0];
+    struct Claim {
+        const char* path;
+        Json body;
+        Goods gain;
+    };
+    const Claim claims[] = {
+        {"/reward/claim-spinReward", Json::object({{"reward_id", slice["_id"]}}),
+         sumOf({&slice, 1}, "reward_type")},
+        {"/game/submitScore", run("none", "the-run"), {.coins = 40}},
+        {"/game/submitScore", run("score_&_coins", "its-doubling"), {.coins = 40}},
+    };
+    for (const auto& [path, body, gain] : claims) {
+        const Goods before = wallet();
+        sendAtOnce(path, body);
+        EXPECT_EQ(wallet() - before, gain) << path;
+    }
 }
 
 // A claim sent again after its answer was lost is turned down in a way that the game can tell from
