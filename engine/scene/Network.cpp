@@ -31,8 +31,16 @@ std::shared_ptr<Exchange> Network::send(HttpRequest request,
     return exchange;
 }
 
+void Network::runAside(std::function<void()> work, Callback<> onDone) {
+    asides_.push_back({std::async(std::launch::async, std::move(work)), std::move(onDone)});
+}
+
 void Network::onPhase(Phase phase) {
-    if (phase != Phase::Network || pending_.empty())
+    if (phase != Phase::Network)
+        return;
+    if (!held_)
+        deliverAsides();
+    if (pending_.empty())
         return;
     for (const auto& exchange : pending_)
         begin(*exchange);
@@ -66,6 +74,21 @@ void Network::deliverArrivals() {
             exchange->onReply_(exchange->response_);
     }
     std::erase_if(pending_, [](const auto& exchange) { return exchange->done_; });
+}
+
+void Network::deliverAsides() {
+    using namespace std::chrono_literals;
+    // What a delivery starts waits for the next frame.
+    for (Aside& aside : std::exchange(asides_, {})) {
+        if (lockstep_)
+            aside.work.wait();
+        if (aside.work.wait_for(0s) != std::future_status::ready) {
+            asides_.push_back(std::move(aside));
+            continue;
+        }
+        if (guarded("Network", [&] { aside.work.get(); }))
+            aside.onDone();
+    }
 }
 
 Network& network() {

@@ -4,6 +4,8 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/System.h"
 
+#include <future>
+
 namespace engine {
 
 /// A request of the game, from its sending to the delivery of its reply.
@@ -41,8 +43,13 @@ public:
     /// without a callback, and wait until the exchange is done.
     std::shared_ptr<Exchange> send(HttpRequest request, Callback<const HttpResponse&> onReply = {});
 
-    /// How many replies are still to be delivered.
-    size_t pendingCount() const { return pending_.size(); }
+    /// Runs `work` on a thread of its own, then `onDone` in the Network phase of a later frame, as
+    /// if it were a reply: the reading of a long reply then holds up no frame. It counts as pending
+    /// until then, and in lockstep the next frame waits for it.
+    void runAside(std::function<void()> work, Callback<> onDone);
+
+    /// How many replies, and how much work aside, are still to be delivered.
+    size_t pendingCount() const { return pending_.size() + asides_.size(); }
 
     /// While offline, every new request fails without leaving the process.
     void setOnline(bool online) { online_ = online; }
@@ -64,9 +71,16 @@ private:
     void begin(Exchange& exchange);
     void collect(Exchange& exchange);
     void deliverArrivals();
+    void deliverAsides();
+
+    struct Aside {
+        std::future<void> work;
+        Callback<> onDone;
+    };
 
     HttpClient client_;
     std::vector<std::shared_ptr<Exchange>> pending_;
+    std::vector<Aside> asides_;
     bool online_ = true;
     bool lockstep_ = false;
     bool held_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/JsonRecord.h"
+#include "engine/scene/Network.h"
 
 /// The envelope around every reply of the game server.
 struct EncriptDataReaspoce {
@@ -55,6 +56,21 @@ std::optional<Payload> openReply(std::string_view reply) try {
 } catch (const engine::Error& error) {
     logUnreadable(error);
     return std::nullopt;
+}
+
+/// openReply on a thread of its own, for a reply that may be long: `then` gets the payload and the
+/// reply in a later frame, on the main thread, so that the reading holds up no frame.
+template <class Payload>
+void openReplyAside(const std::string& reply,
+                    engine::Callback<std::optional<Payload>&, const std::string&> then) {
+    struct Opening {
+        std::string reply;
+        std::optional<Payload> payload;
+    };
+    const auto opening = std::make_shared<Opening>(Opening{reply, std::nullopt});
+    engine::network().runAside(
+        [opening] { opening->payload = openReply<Payload>(opening->reply); },
+        {then.owner().get(), [opening, then] { then(opening->payload, opening->reply); }});
 }
 
 } // namespace Trevanto

@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+#include <thread>
+
 using namespace engine;
 using namespace testing;
 
@@ -72,5 +75,31 @@ TEST_F(NetworkTest, WithoutLockstepFramesGoOnUntilTheReplyIsThere) {
     while (!exchange->isDone())
         frame();
     EXPECT_THAT(replies, ElementsAre("a"));
+    EXPECT_EQ(network().pendingCount(), 0u);
+}
+
+TEST_F(NetworkTest, WorkAsideEndsInALaterFrameOnTheMainThreadAndWaitsInLockstep) {
+    std::promise<void> release;
+    std::thread::id workedOn, deliveredOn;
+    const auto work = [&, held = release.get_future().share()] {
+        held.wait();
+        workedOn = std::this_thread::get_id();
+    };
+    const Callback<> done(&caller, [&] { deliveredOn = std::this_thread::get_id(); });
+    network().setLockstep(false);
+    network().runAside(work, done);
+    frame();
+    EXPECT_EQ(deliveredOn, std::thread::id()) << "nothing waits for it off lockstep";
+    EXPECT_EQ(network().pendingCount(), 1u);
+
+    network().setLockstep(true);
+    release.set_value();
+    const auto slowWork = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    network().runAside(slowWork, {&caller, [&] { replies.push_back("second"); }});
+    EXPECT_THAT(replies, IsEmpty());
+    frame();
+    EXPECT_EQ(deliveredOn, std::this_thread::get_id());
+    EXPECT_NE(workedOn, std::this_thread::get_id());
+    EXPECT_THAT(replies, ElementsAre("second"));
     EXPECT_EQ(network().pendingCount(), 0u);
 }
