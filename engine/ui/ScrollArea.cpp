@@ -52,6 +52,12 @@ void ScrollArea::reveal(const Object& descendant) {
     jumpTo(scrolled->anchoredPosition() + object().rect().center() - middle);
 }
 
+void ScrollArea::shift(Vec2 by) {
+    scrolled->setAnchoredPosition(scrolled->anchoredPosition() + by);
+    grabbed_ += by;
+    lastPlace_ += by;
+}
+
 void ScrollArea::onPointerDown(const Press&) {
     isDragging_ = true;
     velocity = Vec2(0);

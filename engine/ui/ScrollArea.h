@@ -29,6 +29,9 @@ public:
     void scrollToStart() { setPosition({0, 1}); }
     /// Scrolls at once so that the descendant is as near the middle as it can be.
     void reveal(const Object& descendant);
+    /// Moves the content by that much, a drag or coasting included, as if it had always been there:
+    /// for content that grows or shrinks above the window.
+    void shift(Vec2 by);
     bool isDragging() const { return isDragging_; }
 
     bool takesKeyGestures() const override { return true; }

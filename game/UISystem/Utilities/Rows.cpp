@@ -17,7 +17,10 @@ void popIn(Component& row) {
 }
 
 void clearRows(Object& list) {
-    list.destroyChildren();
+    if (const Ref<engine::RecyclingList> rows = list.get<engine::RecyclingList>())
+        rows->clear();
+    else
+        list.destroyChildren();
     if (const Ref<ScrollArea> area = list.getAbove<ScrollArea>())
         area->scrollToStart();
 }
