@@ -1,4 +1,5 @@
 #include "engine/scene/Input.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollArea.h"
 #include "server/Server.h"
 #include "tools/bench/Figures.h"
@@ -26,7 +27,7 @@ engine::Ref<engine::Object> openTransactions(Driver& driver) {
     for (const char* line : {"tap Profile", "wait 1", "tap Transactions", "wait 2"})
         driver.run(line);
     const auto list = engine::world().root().find("contentTransform");
-    if (!list || list->childCount() != kTransactions)
+    if (!list || engine::RecyclingList::on(*list).count() != kTransactions)
         throw engine::Error("the transactions did not arrive");
     return list;
 }

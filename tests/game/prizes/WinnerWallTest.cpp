@@ -2,6 +2,7 @@
 
 #include "engine/render/Picture.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/RecyclingList.h"
 #include "platform/Browser.h"
 #include "tests/game/shop/StoreFixture.h"
 
@@ -15,6 +16,10 @@ struct WinnerWall : StoreFixture {
             play("drag 270 150 270 650");
     }
 
+    size_t winners() {
+        return engine::RecyclingList::on(*Winnerwall::instance->storeWinnersTransform).count();
+    }
+
     /// In the first row, the left card costs coins alone and the right one an ad as well.
     void pressBuy(bool isRightCard) { play(isRightCard ? "press 400 400" : "press 140 400"); }
 };
@@ -26,12 +31,12 @@ TEST_F(WinnerWall, ScrollingFetchesEachPageOnce) {
     const auto asked = sentTo("/winner-list");
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1]["page"].asInt(), 2);
-    EXPECT_GT(Winnerwall::instance->storeWinnersTransform->childCount(), 10);
+    EXPECT_GT(winners(), 10u);
 }
 
 TEST_F(WinnerWall, AReplyForAnEarlierTabIsIgnored) {
     play("hold on; tap GiftCardsTab; tap WinnersTab; tap WinnersTab; hold off; wait 1");
-    EXPECT_EQ(Winnerwall::instance->storeWinnersTransform->childCount(), 10);
+    EXPECT_EQ(winners(), 10u);
     EXPECT_EQ(Winnerwall::instance->BuyGiftCardTransform->childCount(), 0);
 }
 

@@ -43,16 +43,32 @@ void EventLeaderboardPopup::open(const CommonEventData& contest) {
 }
 
 void EventLeaderboardPopup::EventLeaderboardSuccess(const std::string& reply) {
-    const auto board = Trevanto::openReply<EventLeaderBoardData>(reply);
+    const auto onBoard = [this, opening = opening_](auto& board, const std::string& text) {
+        if (opening == opening_)
+            showBoard(board, text);
+    };
+    Trevanto::openReplyAside<EventLeaderBoardData>(reply, {this, onBoard});
+}
+
+void EventLeaderboardPopup::showBoard(std::optional<EventLeaderBoardData>& board,
+                                      const std::string& reply) {
     if (!board)
         return onFailed(reply);
     waiting->setActive(false);
-    emptyNote->setActive(board->leaderboard.empty());
-    showPlaces(places, board->leaderboard);
-    for (size_t i = places.size(); i < board->leaderboard.size(); ++i)
-        addRow(board->leaderboard[i], i + 1);
+    entries_ = std::move(board->leaderboard);
+    emptyNote->setActive(entries_.empty());
+    showPlaces(places, entries_);
+    const size_t listed = entries_.size() - std::min(places.size(), entries_.size());
+    showRows<EventLeadUserData>(
+        *leaderboardContent, leaderboardPrefab->object(), listed,
+        [this](EventLeadUserData& row, size_t index) { fillRow(row, index); },
+        [](EventLeadUserData& row) {
+            Tween::scaleX(&row, row, 1, Random::range(kQuickestRow, kSlowestRow))
+                .from(kRowStartWidth)
+                .ease(Ease::OutBack);
+        });
 
-    const bool isListed = std::ranges::any_of(board->leaderboard, &Leaderboard::isPlayer);
+    const bool isListed = std::ranges::any_of(entries_, &Leaderboard::isPlayer);
     myUserTab->object().setActive(board->users_rank.rank > 0 && !isListed);
     myUserTab->show(board->users_rank);
 }
@@ -63,13 +79,11 @@ void EventLeaderboardPopup::onFailed(const std::string& reply) {
     Trevanto::showFailure(reply);
 }
 
-void EventLeaderboardPopup::addRow(const Leaderboard& entry, size_t rank) {
-    EventLeadUserData& row = instantiate(leaderboardPrefab, leaderboardContent);
-    Tween::scaleX(&row, row, 1, Random::range(kQuickestRow, kSlowestRow))
-        .from(kRowStartWidth)
-        .ease(Ease::OutBack);
+void EventLeaderboardPopup::fillRow(EventLeadUserData& row, size_t index) const {
+    const size_t place = places.size() + index;
+    const Leaderboard& entry = entries_[place];
     row.show(entry);
-    row.rank->format("{}", rank);
-    if (entry.isPlayer())
-        row.object().get<Image>()->sprite = myuserBoxSprite;
+    row.rank->format("{}", place + 1);
+    row.object().get<Image>()->sprite =
+        entry.isPlayer() ? myuserBoxSprite : leaderboardPrefab->object().get<Image>()->sprite;
 }

@@ -4,7 +4,8 @@
 
 class EventLeadUserData;
 
-/// One contest's podium and list: a dialog of the contest screen. It owns its rows.
+/// One contest's podium and list: a dialog of the contest screen. It keeps the entries, which its
+/// list shows in as many rows as fit in view.
 class EventLeaderboardPopup final : public Component {
 public:
     Ref<Text> leaderboardEventName;
@@ -20,8 +21,11 @@ public:
 
 private:
     void EventLeaderboardSuccess(const std::string& reply);
+    void showBoard(std::optional<EventLeaderBoardData>& board, const std::string& reply);
     void onFailed(const std::string& reply);
-    void addRow(const Leaderboard& entry, size_t rank);
+    void fillRow(EventLeadUserData& row, size_t index) const;
+
+    std::vector<Leaderboard> entries_;
 
     int opening_ = 0; ///< Tells a late reply for another contest from this one's.
 };

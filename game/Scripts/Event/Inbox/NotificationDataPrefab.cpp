@@ -61,8 +61,7 @@ void NotificationDataPrefab::Btn_OnClick() {
         return;
     api().NotificationRead({message()._id}, api().logOnly("Success:"), api().logOnly("Failed:"));
     showReadState();
-    --NotificationScreen::instance->UnreadCount;
-    NotificationScreen::instance->ManageUnreadCount();
+    NotificationScreen::instance->markRead(message()._id);
 }
 
 void NotificationDataPrefab::ReadMoreBtn_Click() {

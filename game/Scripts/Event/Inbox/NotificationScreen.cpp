@@ -57,20 +57,31 @@ void NotificationScreen::UpdateNotification() {
 }
 
 void NotificationScreen::NotificationSuccess(const std::string& reply) {
-    const auto envelope = openEnvelope(reply);
-    auto entries = envelope && envelope->code == kNoMessagesCode
-                       ? std::vector<NotificationData>()
-                       : openReply<std::vector<NotificationData>>(reply);
-    if (!entries)
-        return NotificationFailed(reply);
+    // Read only after a refusal, which is short.
+    const auto saysNoMessages = [](const std::string& text) {
+        const auto envelope = openEnvelope(text);
+        return envelope && envelope->code == kNoMessagesCode;
+    };
+    const auto onEntries = [this, saysNoMessages](auto& entries, const std::string& text) {
+        if (!entries && saysNoMessages(text))
+            entries.emplace();
+        if (!entries)
+            return NotificationFailed(text);
+        showEntries(entries);
+    };
+    openReplyAside<std::vector<NotificationData>>(reply, {this, onEntries});
+}
+
+void NotificationScreen::showEntries(std::optional<std::vector<NotificationData>>& entries) {
     std::erase_if(*entries, [](const auto& each) { return each.notification_id.empty(); });
     clearRows(*Notification_Container);
-    for (const NotificationData& entry : *entries)
-        addRow<NotificationDataPrefab>(NotificationData_Prefab, Notification_Container)
-            .SetData(entry);
-    UnreadCount = int(std::ranges::count(*entries, false, &NotificationData::is_viewed));
+    entries_ = std::move(*entries);
+    showRows<NotificationDataPrefab>(
+        *Notification_Container, NotificationData_Prefab, entries_.size(),
+        [this](NotificationDataPrefab& row, size_t index) { row.SetData(entries_[index]); });
+    UnreadCount = int(std::ranges::count(entries_, false, &NotificationData::is_viewed));
     ManageUnreadCount();
-    endFetch(entries->empty());
+    endFetch(entries_.empty());
 }
 
 void NotificationScreen::NotificationFailed(const std::string&) {
@@ -86,7 +97,18 @@ void NotificationScreen::endFetch(bool isEmpty) {
 
 void NotificationScreen::clear() {
     clearRows(*Notification_Container);
+    entries_.clear();
     UnreadCount = 0;
+    ManageUnreadCount();
+}
+
+void NotificationScreen::markRead(const std::string& notificationId) {
+    const auto read = std::ranges::find_if(entries_, [&](const NotificationData& entry) {
+        return entry.notification_id.front()._id == notificationId;
+    });
+    if (read != entries_.end())
+        read->is_viewed = true;
+    --UnreadCount;
     ManageUnreadCount();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Scripts/Event/Inbox/NotificationData.h"
 #include "game/UISystem/Screen.h"
 
 /// The messages that the server keeps for the player. The hub fetches them at each of its shows,
@@ -25,15 +26,19 @@ public:
     void Hide() override;
 
     void UpdateNotification();
+    /// Counts the message as read, in its entry and on the bell.
+    void markRead(const std::string& notificationId);
     void ManageUnreadCount();
     void Mark_All_Notification();
 
 private:
     void NotificationSuccess(const std::string& reply);
+    void showEntries(std::optional<std::vector<NotificationData>>& entries);
     void NotificationFailed(const std::string& reply);
     void endFetch(bool isEmpty);
     void clear();
     void restBell();
 
     bool FetchingData = false;
+    std::vector<NotificationData> entries_;
 };

@@ -14,16 +14,6 @@
 #include "game/UISystem/AudioManager.h"
 #include "game/UISystem/Utilities/Rows.h"
 
-namespace {
-
-struct GameHistoryDataList {
-    std::string _id, environment;
-    double speed = 0; ///< The run's score.
-};
-RECORD(GameHistoryDataList, _id, environment, speed)
-
-} // namespace
-
 COMPONENT(GameHistory, UISystem::Screen) {
     REQUIRED(Event, EventData_panel, GeneralData_panel, GeneralData_prefab, GeneralData_Container,
              emptyPanel, waiting, Coin_Txt, Keys_Txt, Shield_Txt, Total_Play_Games);
@@ -53,19 +43,27 @@ void GameHistory::Back_BtnClick() {
 }
 
 void GameHistory::Api_Success(const std::string& reply) {
-    const auto runs = Trevanto::openReply<std::vector<GameHistoryDataList>>(reply);
+    Trevanto::openReplyAside<std::vector<GameHistoryDataList>>(reply,
+                                                               {this, &GameHistory::showRuns});
+}
+
+void GameHistory::showRuns(std::optional<std::vector<GameHistoryDataList>>& runs,
+                           const std::string& reply) {
     if (!runs)
         return Api_Failed(reply);
     waiting->setActive(false);
     emptyPanel->setActive(runs->empty());
     clearRows(*GeneralData_Container);
-    for (const GameHistoryDataList& run : *runs) {
-        auto& row = addRow<GeneralGameHistoryData>(GeneralData_prefab, GeneralData_Container);
-        row.object().get<EnvironmentTheme>()->SetTheme(run.environment);
-        row.Index_txt->setText(run._id);
-        row.Environment_txt->setText(run.environment);
-        row.Score_txt->format("{}", run.speed);
-    }
+    runs_ = std::move(*runs);
+    showRows<GeneralGameHistoryData>(*GeneralData_Container, GeneralData_prefab, runs_.size(),
+                                     [this](GeneralGameHistoryData& row, size_t index) {
+                                         const GameHistoryDataList& run = runs_[index];
+                                         row.object().get<EnvironmentTheme>()->SetTheme(
+                                             run.environment);
+                                         row.Index_txt->setText(run._id);
+                                         row.Environment_txt->setText(run.environment);
+                                         row.Score_txt->format("{}", run.speed);
+                                     });
 }
 
 void GameHistory::Api_Failed(const std::string& reply) {

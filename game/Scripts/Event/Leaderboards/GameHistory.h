@@ -2,7 +2,14 @@
 
 #include "game/UISystem/Screen.h"
 
-/// The player's past runs, as the server has recorded them. It owns the rows.
+/// One run, as the server keeps it.
+struct GameHistoryDataList {
+    std::string _id, environment;
+    double speed = 0; ///< The run's score.
+};
+RECORD(GameHistoryDataList, _id, environment, speed)
+
+/// The player's past runs, as the server has recorded them, in as many rows as fit in view.
 class GameHistory final : public UISystem::Screen {
 public:
     Ref<Toggle> Event; ///< On for the contests' panel, which lists nothing.
@@ -16,5 +23,8 @@ public:
 
 private:
     void Api_Success(const std::string& reply);
+    void showRuns(std::optional<std::vector<GameHistoryDataList>>& runs, const std::string& reply);
     void Api_Failed(const std::string& reply);
+
+    std::vector<GameHistoryDataList> runs_;
 };

@@ -13,7 +13,17 @@ COMPONENT(LeaderboardDataContainer, Component) {
     FIELDS(showsMedals, ownColor);
 }
 
+void LeaderboardDataContainer::onCreate() {
+    plainColor_ = object().get<Image>()->color;
+    nameColor_ = UserName_txt->color;
+    nameOutline_ = UserName_txt->outline;
+}
+
 void LeaderboardDataContainer::SetData(const LeaderBoardListData& entry) {
+    scoreGreenPanel->setActive(false);
+    object().get<Image>()->color = plainColor_;
+    UserName_txt->color = nameColor_;
+    UserName_txt->outline = nameOutline_;
     showRank(entry.rank);
     UserName_txt->setText(entry.username);
     Score_txt->setText(Modules::FormatString(double(entry.score)));

@@ -10,7 +10,7 @@ struct LeaderBoardListData {
 };
 RECORD(LeaderBoardListData, _id, score, rank, username, profilePic)
 
-/// One row of a leaderboard.
+/// One row of a leaderboard, which may be filled again with another entry.
 class LeaderboardDataContainer final : public Component {
 public:
     Ref<Text> Rank_txt, UserName_txt, Score_txt;
@@ -20,9 +20,14 @@ public:
     bool showsMedals = true;           ///< Else every rank is written, the first ones too.
     Color ownColor;
 
+    void onCreate() override;
     void SetData(const LeaderBoardListData& entry);
 
 private:
     void showRank(int rank);
     void markAsOwn();
+
+    // How another's row looks.
+    Color plainColor_, nameColor_;
+    float nameOutline_ = 0;
 };

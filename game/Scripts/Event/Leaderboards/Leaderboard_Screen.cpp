@@ -18,14 +18,14 @@
 
 using Trevanto::LeaderbaordType;
 
-namespace {
-
 struct LeaderBoardData {
     LeaderBoardListData userData;
     bool userFound = false;
     std::vector<LeaderBoardListData> leaderboardData;
 };
 RECORD(LeaderBoardData, userData, userFound, leaderboardData)
+
+namespace {
 
 constexpr float kRowSeconds = 0.3f;
 constexpr float kStickySeconds = 0.4f;
@@ -64,18 +64,29 @@ void Leaderboard_Screen::openTab(LeaderbaordType type) {
 }
 
 void Leaderboard_Screen::LeaderboardGlobalDataSuccess(const std::string& reply) {
-    const auto board = Trevanto::openReply<LeaderBoardData>(reply);
+    Trevanto::openReplyAside<LeaderBoardData>(reply, {this, &Leaderboard_Screen::showBoard});
+}
+
+void Leaderboard_Screen::showBoard(std::optional<LeaderBoardData>& board,
+                                   const std::string& reply) {
     if (!board)
         return LeaderboardDataFailed(reply);
     loadingCanvas->setEnabled(false);
     clearRows(*cnt);
-    PlayersRectransform = {};
-    emptyPanel->setActive(board->leaderboardData.empty());
+    entries_ = std::move(board->leaderboardData);
+    const auto own = std::ranges::find(entries_, Modules::userID, &LeaderBoardListData::_id);
+    PlayersRectransform =
+        own == entries_.end() ? std::nullopt : std::optional(size_t(own - entries_.begin()));
+    emptyPanel->setActive(entries_.empty());
     BottomStickey->object().setActive(board->userFound);
     if (board->userFound)
         showSticky(board->userData);
-    for (int rank = 0; const LeaderBoardListData& entry : board->leaderboardData)
-        addRow(entry, ++rank);
+    showRows<LeaderboardDataContainer>(
+        *cnt, LeaderboardData_Prefab, entries_.size(),
+        [this](LeaderboardDataContainer& row, size_t index) { fillRow(row, index); },
+        [](LeaderboardDataContainer& row) {
+            Tween::scaleX(&row, row, 1, kRowSeconds).from(0).ease(Ease::OutSine);
+        });
     engine::rebuildLayout(*cnt);
     ChangeUiState();
 }
@@ -95,19 +106,16 @@ void Leaderboard_Screen::showSticky(LeaderBoardListData own) {
         .ease(Ease::OutBack);
 }
 
-void Leaderboard_Screen::addRow(LeaderBoardListData entry, int rank) {
-    auto& row = *instantiate(LeaderboardData_Prefab, cnt).get<LeaderboardDataContainer>();
-    Tween::scaleX(&row, row, 1, kRowSeconds).from(0).ease(Ease::OutSine);
-    entry.rank = rank;
+void Leaderboard_Screen::fillRow(LeaderboardDataContainer& row, size_t index) const {
+    LeaderBoardListData entry = entries_[index];
+    entry.rank = int(index) + 1; // The place in the list, whatever the server says.
     row.SetData(entry);
-    if (entry._id == Modules::userID)
-        PlayersRectransform = row.object();
 }
 
 void Leaderboard_Screen::ChangeUiState() {
     if (!PlayersRectransform)
         return Log::info("Lederboard item for Stickey object not set yet!!");
-    const auto heightOf = [](const Object& row) { return engine::canvasBounds(row).center().y; };
+    const float own = engine::RecyclingList::on(*cnt).boundsOf(*PlayersRectransform).center().y;
     Object& sticky = BottomStickey->object();
-    sticky.setActive(heightOf(*PlayersRectransform) <= heightOf(sticky));
+    sticky.setActive(own <= engine::canvasBounds(sticky).center().y);
 }

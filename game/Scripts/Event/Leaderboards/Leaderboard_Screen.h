@@ -1,12 +1,13 @@
 #pragma once
 
 #include "game/GlobalScript/Records/Requests.h"
+#include "game/Scripts/Event/Leaderboards/LeaderboardDataContainer.h"
 #include "game/UISystem/Screen.h"
 
-class LeaderboardDataContainer;
-struct LeaderBoardListData;
+struct LeaderBoardData;
 
-/// The weekly, monthly and all-time rankings. Each reply replaces the rows, which it owns.
+/// The weekly, monthly and all-time rankings. Each reply replaces the entries, which the list shows
+/// in as many rows as fit in view.
 class Leaderboard_Screen final : public UISystem::Screen {
 public:
     Ref<Text> Coin_Txt, Keys_Txt, Shield_Txt;
@@ -29,9 +30,11 @@ public:
 private:
     void openTab(Trevanto::LeaderbaordType type);
     void LeaderboardGlobalDataSuccess(const std::string& reply);
+    void showBoard(std::optional<LeaderBoardData>& board, const std::string& reply);
     void LeaderboardDataFailed(const std::string& reply);
     void showSticky(LeaderBoardListData own);
-    void addRow(LeaderBoardListData entry, int rank);
+    void fillRow(LeaderboardDataContainer& row, size_t index) const;
 
-    Ref<Object> PlayersRectransform; ///< The player's row, if the list has one.
+    std::vector<LeaderBoardListData> entries_;
+    std::optional<size_t> PlayersRectransform; ///< The player's entry, if the list has one.
 };

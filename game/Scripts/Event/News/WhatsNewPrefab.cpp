@@ -12,9 +12,12 @@ COMPONENT(WhatsNewPrefab, Component) {
 }
 
 void WhatsNewPrefab::StartTimerAvailble(std::string_view startTime) {
+    cancelInvokes(); // An earlier announcement's.
     const std::optional<DateTime> target = engine::parseIsoTime(startTime);
-    if (!target)
+    if (!target) {
+        Time_Txt->setKey("WhatsNew/Soon");
         return Log::error("Invalid date format");
+    }
     targetUtcTime = *target;
     invokeRepeating(&WhatsNewPrefab::UpdateCountdownAvailable, 1, 1);
     UpdateCountdownAvailable();

@@ -22,34 +22,40 @@ void WhatsNewScreen::Show() {
     Screen::Show();
     showWallet(Coin_Txt, Keys_Txt, Shield_Txt);
     emptyPanel->setActive(false);
-    waiting->setActive(WhatsNewContainer->childCount() == 0);
+    waiting->setActive(announcements_.size() == 0);
     Trevanto::api().WhatsNewApi({this, &WhatsNewScreen::WhatsNewApiSuccess},
                                 {this, &WhatsNewScreen::WhatsNewApiFailed});
 }
 
 // This reply alone is plain JSON.
 void WhatsNewScreen::WhatsNewApiSuccess(const std::string& msg) {
-    const Json announcements = Json::parseOrNull(msg)["data"];
+    Json announcements = Json::parseOrNull(msg)["data"];
     if (!announcements.isArray())
         return WhatsNewApiFailed(msg);
     Log::info("whatsnewSuccess");
     waiting->setActive(false);
     emptyPanel->setActive(announcements.size() == 0);
     clearRows(*WhatsNewContainer);
-    for (const Json& announcement : announcements.items()) {
-        auto& row = addRow<::WhatsNewPrefab>(WhatsNewPrefab, WhatsNewContainer);
-        row.Title_Txt->setText(announcement["title"].asText());
-        row.Description_Txt->setText(announcement["description"].asText());
-        row.StartTimerAvailble(announcement["start_time"].asText());
-        if (const Asset<Sprite> picture = pictureOf(announcement["type"].asText()))
-            row.Image->sprite = picture;
-    }
+    announcements_ = std::move(announcements);
+    showRows<::WhatsNewPrefab>(
+        *WhatsNewContainer, WhatsNewPrefab, announcements_.size(),
+        [this](::WhatsNewPrefab& row, size_t index) { fillRow(row, index); });
+}
+
+void WhatsNewScreen::fillRow(::WhatsNewPrefab& row, size_t index) const {
+    const Json& announcement = announcements_[index];
+    row.Title_Txt->setText(announcement["title"].asText());
+    row.Description_Txt->setText(announcement["description"].asText());
+    row.StartTimerAvailble(announcement["start_time"].asText());
+    const Asset<Sprite> picture = pictureOf(announcement["type"].asText());
+    row.Image->sprite =
+        picture ? picture : WhatsNewPrefab->getBelow<::WhatsNewPrefab>()->Image->sprite;
 }
 
 void WhatsNewScreen::WhatsNewApiFailed(const std::string&) {
     Log::info("whatsnewFailed");
     waiting->setActive(false);
-    emptyPanel->setActive(WhatsNewContainer->childCount() == 0);
+    emptyPanel->setActive(announcements_.size() == 0);
 }
 
 Asset<Sprite> WhatsNewScreen::pictureOf(std::string_view type) const {

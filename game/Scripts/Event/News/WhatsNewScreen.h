@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "game/UISystem/Screen.h"
 
-/// The server's announcements, fetched at every show.
+class WhatsNewPrefab;
+
+/// The server's announcements, fetched at every show, in as many rows as fit in view.
 class WhatsNewScreen final : public UISystem::Screen {
 public:
     Ref<Text> Coin_Txt, Keys_Txt, Shield_Txt;
@@ -15,6 +18,9 @@ public:
 private:
     void WhatsNewApiSuccess(const std::string& msg);
     void WhatsNewApiFailed(const std::string& msg);
+    void fillRow(::WhatsNewPrefab& row, size_t index) const;
     /// Empty for an unknown type.
     Asset<Sprite> pictureOf(std::string_view type) const;
+
+    engine::Json announcements_;
 };

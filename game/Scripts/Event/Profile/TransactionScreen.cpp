@@ -22,13 +22,16 @@ COMPONENT(TransactionScreen, UISystem::Screen) {
 
 void TransactionScreen::onCreate() {
     Screen::onCreate();
-    onSignedOut.listen(this, [this] { clearRows(*contentTransform); });
+    onSignedOut.listen(this, [this] {
+        clearRows(*contentTransform);
+        transactions_.clear();
+    });
 }
 
 void TransactionScreen::Show() {
     showWallet(Coin_Txt, Keys_Txt, Shield_Txt);
     noRecordDataTXT->setActive(false);
-    waiting->setActive(contentTransform->childCount() == 0);
+    waiting->setActive(transactions_.empty());
     Screen::Show();
     contentTransform->getAbove<ScrollArea>()->scrollToStart();
     api().History({Modules::userID}, {this, &TransactionScreen::Onsuccess},
@@ -41,7 +44,12 @@ void TransactionScreen::Back_BtnClick() {
 }
 
 void TransactionScreen::Onsuccess(const std::string& reply) {
-    auto transactions = openReply<std::vector<TransactionData>>(reply);
+    openReplyAside<std::vector<TransactionData>>(reply,
+                                                 {this, &TransactionScreen::showTransactions});
+}
+
+void TransactionScreen::showTransactions(std::optional<std::vector<TransactionData>>& transactions,
+                                         const std::string& reply) {
     if (!transactions)
         return Onfali(reply);
     Log::info("Trancation success");
@@ -49,8 +57,10 @@ void TransactionScreen::Onsuccess(const std::string& reply) {
     waiting->setActive(false);
     noRecordDataTXT->setActive(transactions->empty());
     clearRows(*contentTransform);
-    for (const TransactionData& transaction : *transactions)
-        addRow<Transaction_Item>(transactionPrefeb, contentTransform).show(transaction);
+    transactions_ = std::move(*transactions);
+    showRows<Transaction_Item>(
+        *contentTransform, transactionPrefeb, transactions_.size(),
+        [this](Transaction_Item& row, size_t index) { row.show(transactions_[index]); });
 }
 
 void TransactionScreen::Onfali(const std::string&) {

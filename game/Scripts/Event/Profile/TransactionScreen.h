@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Scripts/Event/Profile/Transaction_Item.h"
 #include "game/UISystem/Screen.h"
 
 /// The player's payments and coin movements, fetched at every show.
@@ -15,5 +16,9 @@ public:
 
 private:
     void Onsuccess(const std::string& reply);
+    void showTransactions(std::optional<std::vector<TransactionData>>& transactions,
+                          const std::string& reply);
     void Onfali(const std::string& reply);
+
+    std::vector<TransactionData> transactions_;
 };

@@ -17,20 +17,6 @@
 
 using Trevanto::api;
 
-namespace {
-
-struct RecentMatchData {
-    std::string _id, username, gameStatus;
-};
-RECORD(RecentMatchData, _id, username, gameStatus)
-
-struct SearchData {
-    std::string _id, username;
-};
-RECORD(SearchData, _id, username)
-
-} // namespace
-
 COMPONENT(FindFriendsPanel, MatchRequestPopup) {
     REQUIRED(btnList, recentTab, RecentPanel, SearchPanel, recentMatchPanel, searchPanel,
              recentParent, searchParent, norecordTxt, listSpinner, searchNote, SearchBox);
@@ -64,17 +50,24 @@ void FindFriendsPanel::ShowRecent() {
 
 // A list that did not arrive is no empty list: it says nothing of who was met or found.
 void FindFriendsPanel::EventSuccess(const std::string& reply) {
-    const auto opponents = Trevanto::openReply<std::vector<RecentMatchData>>(reply);
+    Trevanto::openReplyAside<std::vector<RecentMatchData>>(
+        reply, {this, &FindFriendsPanel::showOpponents});
+}
+
+void FindFriendsPanel::showOpponents(std::optional<std::vector<RecentMatchData>>& opponents,
+                                     const std::string& reply) {
     if (!opponents)
         return EventFailed(reply);
     listSpinner->setActive(false);
     norecordTxt->setActive(opponents->empty());
     clearRows(*recentParent);
-    for (const RecentMatchData& opponent : *opponents) {
-        auto& row = addRow<RecentMatchPanel>(recentMatchPanel, recentParent);
-        row.SetData(opponent.username, opponent.gameStatus);
-        row.oppoID = opponent._id;
-    }
+    opponents_ = std::move(*opponents);
+    showRows<RecentMatchPanel>(*recentParent, recentMatchPanel, opponents_.size(),
+                               [this](RecentMatchPanel& row, size_t index) {
+                                   const RecentMatchData& opponent = opponents_[index];
+                                   row.SetData(opponent.username, opponent.gameStatus);
+                                   row.oppoID = opponent._id;
+                               });
 }
 
 void FindFriendsPanel::ShowSearch() {
@@ -90,18 +83,24 @@ void FindFriendsPanel::Search() {
 }
 
 void FindFriendsPanel::SearchSuccess(const std::string& reply) {
-    auto players = Trevanto::openReply<std::vector<SearchData>>(reply);
+    Trevanto::openReplyAside<std::vector<SearchData>>(reply,
+                                                      {this, &FindFriendsPanel::showPlayers});
+}
+
+void FindFriendsPanel::showPlayers(std::optional<std::vector<SearchData>>& players,
+                                   const std::string& reply) {
     if (!players)
         return SearchFailed(reply);
     std::erase_if(*players, [](const SearchData& player) { return player._id == Modules::userID; });
     searchNote->object().parent()->setActive(players->empty());
     searchNote->setKey("Match/Nobody found");
     clearRows(*searchParent);
-    for (const SearchData& player : *players) {
-        auto& row = addRow<::SearchPanel>(searchPanel, searchParent);
-        row.SetData(player.username);
-        row.oppoID = player._id;
-    }
+    players_ = std::move(*players);
+    showRows<::SearchPanel>(*searchParent, searchPanel, players_.size(),
+                            [this](::SearchPanel& row, size_t index) {
+                                row.SetData(players_[index].username);
+                                row.oppoID = players_[index]._id;
+                            });
 }
 
 void FindFriendsPanel::EventFailed(const std::string& reply) {

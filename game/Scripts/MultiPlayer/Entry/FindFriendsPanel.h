@@ -2,6 +2,16 @@
 
 #include "game/Scripts/MultiPlayer/Entry/MatchRequestPopup.h"
 
+struct RecentMatchData {
+    std::string _id, username, gameStatus;
+};
+RECORD(RecentMatchData, _id, username, gameStatus)
+
+struct SearchData {
+    std::string _id, username;
+};
+RECORD(SearchData, _id, username)
+
 /// Finds a player to challenge, among recent opponents or by name, for the stake in Modules.
 class FindFriendsPanel final : public MatchRequestPopup {
 public:
@@ -28,7 +38,13 @@ public:
 private:
     void showTab(bool isRecent);
     void EventSuccess(const std::string& reply);
+    void showOpponents(std::optional<std::vector<RecentMatchData>>& opponents,
+                       const std::string& reply);
     void EventFailed(const std::string& reply);
     void SearchSuccess(const std::string& reply);
+    void showPlayers(std::optional<std::vector<SearchData>>& players, const std::string& reply);
     void SearchFailed(const std::string& reply);
+
+    std::vector<RecentMatchData> opponents_;
+    std::vector<SearchData> players_;
 };

@@ -25,17 +25,22 @@ void ClaimedCardList::load() {
 }
 
 void ClaimedCardList::OnsucessGetGiftCard(const std::string& reply) {
-    const auto cards = openReply<std::vector<GiftCardFullData>>(reply);
+    openReplyAside<std::vector<GiftCardFullData>>(reply, {this, &ClaimedCardList::showCards});
+}
+
+void ClaimedCardList::showCards(std::optional<std::vector<GiftCardFullData>>& cards,
+                                const std::string& reply) {
     if (!cards)
         return OnfailGetGiftCard(reply);
     clearRows(*storeGiftCardTransform);
-    for (int position = 0; const GiftCardFullData& card : *cards) {
-        auto& row = addRow<StoreGiftCardPrefeb>(storeGiftCardPrefeb, storeGiftCardTransform);
-        row.object().get<RowTint>()->apply(position++);
-        row.data = card;
-        row.SetData();
-    }
-    norecordTxt->setActive(cards->empty());
+    cards_ = std::move(*cards);
+    showRows<StoreGiftCardPrefeb>(*storeGiftCardTransform, storeGiftCardPrefeb, cards_.size(),
+                                  [this](StoreGiftCardPrefeb& row, size_t index) {
+                                      row.object().get<RowTint>()->apply(int(index));
+                                      row.data = cards_[index];
+                                      row.SetData();
+                                  });
+    norecordTxt->setActive(cards_.empty());
     loadingCanvas->setEnabled(false);
 }
 

@@ -89,6 +89,7 @@ void Winnerwall::clearTabs() {
     ++visit_;
     clearRows(*storeWinnersTransform);
     clearRows(*BuyGiftCardTransform);
+    winners_.clear();
     giftCards.clear();
     norecordTxt1->setActive(false);
     norecordTxt2->setActive(false);
@@ -124,12 +125,28 @@ void Winnerwall::requestPage() {
 }
 
 void Winnerwall::OnsucessGetWinnerWallData(const std::string& reply) {
-    const auto winners = openReply<WinnerWallData>(reply);
-    if (!winners)
-        return pageFailed(reply);
-    for (const WinnerWallListData& winner : winners->winnerList)
-        addCard<WinnerWallPrefeb>(wallPrefeb, storeWinnersTransform).SetData(winner);
-    showPage(winners->totalPages);
+    const auto onWinners = [this, visit = visit_](std::optional<WinnerWallData>& winners,
+                                                  const std::string& text) {
+        if (visit != visit_)
+            return;
+        if (!winners)
+            return pageFailed(text);
+        addWinners(std::move(winners->winnerList));
+        showPage(winners->totalPages);
+    };
+    openReplyAside<WinnerWallData>(reply, {this, onWinners});
+}
+
+void Winnerwall::addWinners(std::vector<WinnerWallListData> more) {
+    std::ranges::move(more, std::back_inserter(winners_));
+    engine::RecyclingList& list = engine::RecyclingList::on(*storeWinnersTransform);
+    if (list.count() > 0)
+        return list.grow(winners_.size());
+    showRows<WinnerWallPrefeb>(*storeWinnersTransform, wallPrefeb, winners_.size(),
+                               [this](WinnerWallPrefeb& card, size_t index) {
+                                   card.object().get<RowTint>()->apply(int(index));
+                                   card.SetData(winners_[index]);
+                               });
 }
 
 void Winnerwall::OnsuccessGetGitCard(const std::string& reply) {

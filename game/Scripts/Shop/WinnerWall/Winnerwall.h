@@ -1,12 +1,14 @@
 #pragma once
 
+#include "game/Scripts/Shop/WinnerWall/WinnerWallData.h"
 #include "game/UISystem/Screen.h"
 
 class CardSnapshot;
 class GiftCardPrefeb;
 
 /// Two tabs, the contests' winners and the gift cards on offer, each fetched a page at a time as
-/// the player scrolls. The tabs share one paging state, which opening either resets.
+/// the player scrolls. The tabs share one paging state, which opening either resets. The winners
+/// show in as many cards as fit in view.
 class Winnerwall final : public UISystem::Screen {
 public:
     static inline Ref<Winnerwall> instance;
@@ -47,10 +49,12 @@ private:
     void LoadMoreData();
     void requestPage();
     void OnsucessGetWinnerWallData(const std::string& reply);
+    void addWinners(std::vector<WinnerWallListData> more);
     void OnsuccessGetGitCard(const std::string& reply);
     void showPage(int pageCount);
     void pageFailed(const std::string& reply);
 
+    std::vector<WinnerWallListData> winners_;
     std::vector<Ref<GiftCardPrefeb>> giftCards;
     bool isWinnerWall = true;
     int page = 1; ///< The last one asked for.
