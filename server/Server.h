@@ -30,8 +30,8 @@ public:
     void setMaintenance(bool on);
     void setUpdate(Update update);
     /// Makes one path, or kEveryPath, misbehave until it is set to Fault::None. A request that
-    /// meets a fault changes nothing, except under CutShort, WrongTypes and MissingMembers,
-    /// which spoil only the reply.
+    /// meets a fault changes nothing, except under CutShort, WrongTypes, MissingMembers and
+    /// LongLists, which spoil only the reply.
     void setFault(std::string_view path, Fault fault);
 
     /// These two find the account by its e-mail address, and throw when there is none.

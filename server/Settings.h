@@ -17,7 +17,7 @@ ENUM(Update, None, Optional, Forced)
 
 /// How a path misbehaves, to try the game against a server that is having a bad day.
 ENUM(Fault, None, Refuse, ServerError, NotFound, HangUp, Empty, Garbage, CutShort, BadCipher,
-     WrongTypes, MissingMembers)
+     WrongTypes, MissingMembers, LongLists)
 
 /// How long each stage of a match lasts, in seconds.
 struct MatchTimes {

@@ -30,10 +30,21 @@ void spoil(Json& value, Fault fault, engine::RandomSource& random) {
     }
 }
 
+void lengthen(Json& value) {
+    if (!value.is_structured())
+        return;
+    for (Json& member : value)
+        lengthen(member);
+    if (!value.is_array() || value.empty() || !value.front().is_object())
+        return;
+    for (size_t given = value.size(), at = given; at < kLongList; ++at)
+        value.push_back(value[at % given]);
+}
+
 } // namespace
 
 Reply spoiled(Reply reply, Fault fault, const engine::Cipher& cipher) {
-    if (fault != Fault::WrongTypes && fault != Fault::MissingMembers)
+    if (fault != Fault::WrongTypes && fault != Fault::MissingMembers && fault != Fault::LongLists)
         return reply;
     const Json envelope = Json::parse(reply.body, nullptr, false);
     if (!envelope.contains("data") || !envelope["data"].is_string() || envelope["code"] != kOk)
@@ -41,7 +52,10 @@ Reply spoiled(Reply reply, Fault fault, const engine::Cipher& cipher) {
     const std::string text = cipher.decrypt(engine::fromBase64(textOf(envelope, "data")));
     engine::RandomSource random(engine::hashBytes(text));
     Json payload = Json::parse(text);
-    spoil(payload, fault, random);
+    if (fault == Fault::LongLists)
+        lengthen(payload);
+    else
+        spoil(payload, fault, random);
     return Reply::success(cipher, textOf(envelope, "message"), payload);
 }
 

@@ -14,6 +14,10 @@ engine::Json measureRun(Environment environment, int seconds, const Options& opt
 /// seconds.
 engine::Json measureListPage(int seconds, const Options& options);
 
+/// Opens the leaderboard with a hundred thousand rows, drags it, and opens another tab of as many,
+/// drawing every frame.
+engine::Json measureLeaderboardPage(const engine::Path& dataDir);
+
 /// Reads a megabyte of an array of objects and of a wide object, with the game's reader and with
 /// the library's plain one.
 engine::Json measureJsonReading();

@@ -1,5 +1,5 @@
-// trevanto-bench: the run's figures for each environment, and the longest list's, beside their
-// budgets.
+// trevanto-bench: the run's figures for each environment, a long list's and a very long one's,
+// beside their budgets.
 
 #include "app/DirectRun.h"
 #include "engine/core/TempFolder.h"
@@ -29,10 +29,16 @@ constexpr Row kRows[]{
     {"swipeFrames", "Frames from swipe to move", "1"},
     {"firstFrameMs", "Launch to first frame, ms", "< 500"},
     {"peakMegabytes", "Memory, peak MB", "< 300"},
+    {"openWorstMs", "Slowest frame of opening, ms", "< 50"},
+    {"dragWorstMs", "Slowest frame of dragging, ms", "< 50"},
+    {"tabWorstMs", "Slowest frame of a tab, ms", "< 50"},
+    {"arrivalMs", "Press to rows shown, ms", ""},
+    {"rowsMade", "Rows made", ""},
 };
 
-/// The column of the list page.
+/// The columns of the list pages.
 constexpr std::string_view kListPage = "Transactions";
+constexpr std::string_view kLongList = "Leaderboard";
 /// The figures of reading JSON, which have a table of their own.
 constexpr std::string_view kReading = "Json";
 
@@ -88,11 +94,11 @@ int main(int argc, char** argv) try {
     int seconds = 30;
     engine::Pixels size = Options().size;
     bool asJson = false;
-    CLI::App line(
-        "Measures an autoplayed run at top speed in each environment, and the longest list"
-        " page scrolled by drags.");
+    CLI::App line("Measures an autoplayed run at top speed in each environment, the longest list"
+                  " page scrolled by drags, and a leaderboard of a hundred thousand rows.");
     line.add_option("columns", only,
-                    "Only these environments, the page Transactions, or Json for reading JSON");
+                    "Only these environments, the pages Transactions or Leaderboard, or Json for"
+                    " reading JSON");
     line.add_option("--seconds", seconds, "How long to play for each kind of figure (30)")
         ->check(CLI::PositiveNumber);
     line.add_option_function<std::string>(
@@ -118,6 +124,8 @@ int main(int argc, char** argv) try {
         results.set(kListPage, measureInChild(kListPage, [&](const engine::Path& data) {
                         return measureListPage(seconds, {.dataDir = data, .size = size});
                     }));
+    if (isWanted(kLongList))
+        results.set(kLongList, measureInChild(kLongList, measureLeaderboardPage));
     const Json reading = isWanted(kReading) ? measureJsonReading() : Json();
     if (asJson)
         fmt::print("{}\n",

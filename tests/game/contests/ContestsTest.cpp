@@ -1,6 +1,5 @@
 #include "engine/content/StringTable.h"
 #include "engine/storage/Storage.h"
-#include "game/GlobalScript/Api/APIManager.h"
 #include "game/Scripts/Event/Contests/EventScreen.h"
 #include "game/Scripts/Event/Leaderboards/LeaderboardDataContainer.h"
 #include "game/Scripts/Event/Leaderboards/Leaderboard_Screen.h"
@@ -9,10 +8,8 @@
 #include "game/Scripts/Generals/RunState.h"
 #include "game/Scripts/Generals/Wallet.h"
 #include "platform/Browser.h"
-#include "platform/PushMessaging.h"
 #include "platform/Settings.h"
 #include "tests/game/startup/StartUpFixture.h"
-#include "tests/support/SocketPeer.h"
 
 namespace {
 
@@ -33,13 +30,7 @@ protected:
     }
     /// Taps the control while a stand-in answers every request with the payload.
     void tapAndGet(std::string_view control, const std::string& payload) {
-        const Json envelope =
-            Json::object({{"code", 200}, {"data", Trevanto::APIManager::EncryptAES(payload)}});
-        const SocketPeer standIn([&](auto&) { return SocketPeer::reply(200, envelope.dump()); });
-        service<platform::PushMessaging>().onMessage = {}; // Its polling would hold the line.
-        settings().useServer(standIn.url());
-        play(fmt::format("tap {}; wait 1", control));
-        settings().useServer(driver().server().address());
+        playAnswered(fmt::format("tap {}; wait 1", control), payload);
     }
 
     server::Goods wallet() { return driver().server().walletOf(kPlayer); }

@@ -1,9 +1,12 @@
 #include "tests/game/startup/StartUpFixture.h"
 
+#include "game/GlobalScript/Api/APIManager.h"
 #include "game/GlobalScript/GameData.h"
 #include "game/Scripts/Event/Inbox/NotificationManager.h"
 #include "game/UISystem/PageNames.h"
+#include "platform/PushMessaging.h"
 #include "platform/Settings.h"
+#include "tests/support/SocketPeer.h"
 #include "tests/support/UntrustedPeer.h"
 
 using namespace engine;
@@ -43,6 +46,20 @@ bool StartUpFixture::hasPopup(std::string_view name) {
     return std::ranges::count(popups.items(), Json(name)) > 0;
 }
 
+Json StartUpFixture::playAnswered(std::string_view commands, const std::string& payload,
+                                  const std::function<void()>& first) {
+    const Json envelope =
+        Json::object({{"code", 200}, {"data", Trevanto::APIManager::EncryptAES(payload)}});
+    const SocketPeer standIn([&](auto&) { return SocketPeer::reply(200, envelope.dump()); });
+    service<platform::PushMessaging>().onMessage = {}; // Its polling would hold the line.
+    settings().useServer(standIn.url());
+    if (first)
+        first();
+    const Json answer = play(commands);
+    settings().useServer(driver().server().address());
+    return answer;
+}
+
 void StartUpFixture::expectAPopupAtEveryFault(std::string_view path, std::string_view attempt) {
     server::Server& server = driver().server();
     const std::string token = GameData::Token();
@@ -53,8 +70,9 @@ void StartUpFixture::expectAPopupAtEveryFault(std::string_view path, std::string
         EXPECT_EQ(GameData::Token(), token) << trouble;
     };
     for (const Fault fault : valuesOf<Fault>()) {
-        // A reply that has lost or changed some members may still be a sound one.
-        if (fault == Fault::None || fault == Fault::WrongTypes || fault == Fault::MissingMembers)
+        // A reply that has lost, changed or repeated some members may still be a sound one.
+        if (fault == Fault::None || fault == Fault::WrongTypes || fault == Fault::MissingMembers ||
+            fault == Fault::LongLists)
             continue;
         server.setFault(path, fault);
         expectAPopup(nameOf(fault));

@@ -17,6 +17,10 @@ protected:
     /// Passes through the splash again, as after a run.
     void reloadShell();
     bool hasPopup(std::string_view name);
+    /// Plays the commands while a stand-in answers every request with the payload, enveloped.
+    /// `first` runs once the stand-in has taken the server's place.
+    engine::Json playAnswered(std::string_view commands, const std::string& payload,
+                              const std::function<void()>& first = {});
 
     /// With `path` misbehaving in every way, `attempt` must end in the error popup, which it first
     /// closes. Leaves the server healthy, with that popup showing.
