@@ -30,8 +30,9 @@ void showPictureAt(const std::string& address, Ref<Image> image, Ref<Object> pla
     AwaitedPicture& awaited = awaitedOn(*image);
     awaited.address = address;
     image->sprite = awaited.plain;
-    image->object().setActive(address.empty());
-    placeholder->setActive(!address.empty());
+    image->object().setActive(address.empty() || !placeholder);
+    if (placeholder)
+        placeholder->setActive(!address.empty());
     if (address.empty())
         return;
     const Ref<AwaitedPicture> waiting = &awaited;

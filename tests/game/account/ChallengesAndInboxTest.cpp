@@ -1,3 +1,4 @@
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/Scripts/Event/Challenges/Challenges_Screen.h"
 #include "game/Scripts/Event/Inbox/NotificationScreen.h"
@@ -13,7 +14,9 @@ namespace {
 
 class Challenges : public StartUpFixture {
 protected:
-    static int rowCount() { return Challenges_Screen::Instance2->Content->childCount(); }
+    static size_t rowCount() {
+        return engine::RecyclingList::on(*Challenges_Screen::Instance2->Content).count();
+    }
     static std::string badge() { return countOn(*HomeScreen::Instance->challengesAlertIcon); }
 
     static std::string countOn(Object& badge) {
@@ -58,17 +61,17 @@ TEST_F(Challenges, ARunEarnsOneThatIsClaimedOnceAndListedOnTheProfile) {
 
 TEST_F(Challenges, ScrollingLoadsEachPageOnce) {
     play("signin; tap Challenges; wait 1; requests");
-    EXPECT_EQ(rowCount(), 10);
+    EXPECT_EQ(rowCount(), 10u);
     for (int drags = 0; drags < 4; ++drags)
         play("drag 270 100 270 700; wait 1.5");
     EXPECT_THAT(sentTo("/achievement/fetch-achievements"), SizeIs(1));
-    EXPECT_EQ(rowCount(), 14);
+    EXPECT_EQ(rowCount(), 14u);
 }
 
 TEST_F(Challenges, AReplyFromBeforeATabSwitchIsDropped) {
     play("signin; tap Challenges; wait 1; hold on");
     play("tap Missions; tap Achievements; tap Missions; hold off; wait 1");
-    EXPECT_EQ(rowCount(), 10);
+    EXPECT_EQ(rowCount(), 10u);
     EXPECT_TRUE(shows("Daily Jog"));
 }
 
@@ -79,7 +82,7 @@ TEST_F(Challenges, AListThatDidNotArriveIsNoEmptyList) {
     EXPECT_FALSE(shows("No challenges right now"));
     driver().server().setFault("/achievement/fetch-achievements", Fault::None);
     play("tap OK; wait 0.5; tap Missions; tap Achievements; wait 1");
-    EXPECT_EQ(rowCount(), 10);
+    EXPECT_EQ(rowCount(), 10u);
 }
 
 TEST_F(Inbox, ReadingLowersTheBellOnceAMessage) {

@@ -1,6 +1,10 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollArea.h"
 #include "game/Scripts/Event/Inbox/NotificationScreen.h"
+#include "game/Scripts/Event/Leaderboards/LeaderboardDataContainer.h"
+#include "game/Scripts/Event/Leaderboards/Leaderboard_Screen.h"
+#include "game/Scripts/Generals/Player.h"
+#include "game/UISystem/ViewController.h"
 #include "tests/game/startup/StartUpFixture.h"
 
 namespace {
@@ -127,6 +131,33 @@ TEST_P(LongLists, AHundredThousandEntriesTakeAScreenfulOfRowsToTheLastOne) {
     play("wait 0.1; drag 270 200 270 700; wait 2; drag 270 200 270 700; wait 2");
     EXPECT_TRUE(reads(GetParam().last));
     EXPECT_LE(rowsMade(), kScreenful);
+}
+
+TEST_F(StartUpFixture, ARowFilledAgainDropsTheLookOfThePlayersOwn) {
+    play("signin");
+    const std::string board = fmt::format(
+        R"({{"userFound":true,"userData":{{"rank":1,"score":9}},"leaderboardData":{}}})",
+        listOf(1'000, [](int index) {
+            const std::string id = index == 0 ? Modules::userID : fmt::format("r{}", index);
+            return fmt::format(R"({{"_id":"{}","username":"Runner {}","score":9}})", id, index);
+        }));
+    playAnswered("tap leaderboard; wait 1", board);
+    const auto& screen = *navigator().GetScreen<Leaderboard_Screen>(ScreenName::LeaderboardScreen);
+    const auto greenPanels = [&] {
+        int shown = 0;
+        engine::RecyclingList::on(*screen.cnt).forEachRow([&](engine::Object& row, size_t) {
+            shown += row.get<LeaderboardDataContainer>()->scoreGreenPanel->isActive() ? 1 : 0;
+        });
+        return shown;
+    };
+    EXPECT_EQ(greenPanels(), 1);
+
+    screen.cnt->getAbove<engine::ScrollArea>()->setPosition({0, 0});
+    play("wait 1");
+    EXPECT_EQ(greenPanels(), 0);
+    EXPECT_FALSE(screen.BottomStickey->object().isActive()) << "the player's row is above";
+    const Json texts = play("texts")["texts"];
+    EXPECT_EQ(std::ranges::count(texts.items(), Json("You")), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, LongLists, testing::ValuesIn(longPages()),

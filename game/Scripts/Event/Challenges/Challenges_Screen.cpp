@@ -20,17 +20,18 @@
 #include "game/UISystem/Utilities/Rows.h"
 
 namespace Trevanto::Screen {
-namespace {
-
-constexpr int kPageLength = 10;
-constexpr float kPageGuardSeconds = 2;
-constexpr float kRefreshDelay = 1.5f;
 
 struct ChallengePage {
     std::vector<Challenge> achievementList, missionList;
     int totalPages = 0;
 };
 RECORD(ChallengePage, achievementList, missionList, totalPages)
+
+namespace {
+
+constexpr int kPageLength = 10;
+constexpr float kPageGuardSeconds = 2;
+constexpr float kRefreshDelay = 1.5f;
 
 } // namespace
 
@@ -84,6 +85,7 @@ void Challenges_Screen::GetChallangesData() {
     DataNotFoundText->setActive(false);
     requestPage();
     clearRows(*Content);
+    challenges_.clear();
 }
 
 void Challenges_Screen::requestPage() {
@@ -113,7 +115,14 @@ Routine Challenges_Screen::LoadMoreLeaderboard() {
 }
 
 void Challenges_Screen::OnChallengesDataSuccess(const std::string& reply) {
-    const auto payload = openReply<ChallengePage>(reply);
+    const auto onPage = [this, number = listNumber_](auto& payload, const std::string& text) {
+        if (number == listNumber_)
+            showPage(payload, text);
+    };
+    openReplyAside<ChallengePage>(reply, {this, onPage});
+}
+
+void Challenges_Screen::showPage(std::optional<ChallengePage>& payload, const std::string& reply) {
     if (!payload)
         return OnChallengesDataFailed(reply);
     LoadingCanvas->setEnabled(false);
@@ -121,8 +130,16 @@ void Challenges_Screen::OnChallengesDataSuccess(const std::string& reply) {
     DataNotFoundText->setActive(totalPages <= 0);
     if (totalPages <= 0)
         return;
-    for (const Challenge& each : _isMissions ? payload->missionList : payload->achievementList)
-        addRow(each);
+    std::ranges::move(_isMissions ? payload->missionList : payload->achievementList,
+                      std::back_inserter(challenges_));
+    engine::RecyclingList& list = engine::RecyclingList::on(*Content);
+    if (list.count() > 0)
+        list.grow(challenges_.size());
+    else
+        showRows<ChallangesItem>(
+            *Content, ChallengesDataPrefab, challenges_.size(),
+            [this](ChallangesItem& row, size_t index) { fillRow(row, index); },
+            [](ChallangesItem&) {}); // A row pops in as it is enabled.
     engine::rebuildLayout(*Content);
 }
 
@@ -133,8 +150,8 @@ void Challenges_Screen::OnChallengesDataFailed(const std::string& reply) {
     showFailure(reply);
 }
 
-void Challenges_Screen::addRow(const Challenge& challenge) {
-    ChallangesItem& row = *instantiate(ChallengesDataPrefab, Content).get<ChallangesItem>();
+void Challenges_Screen::fillRow(ChallangesItem& row, size_t index) {
+    const Challenge& challenge = challenges_[index];
     row.IsMission = _isMissions;
     row.CloudSpawnParent = cloudLayer;
     row.TargetRectTransform = GetTargetRectransform(challenge.reward().type);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/Scripts/Event/Challenges/Challenge.h"
 #include "game/UISystem/Screen.h"
 
-namespace Trevanto {
-struct Challenge;
-}
-
 namespace Trevanto::Screen {
+
+class ChallangesItem;
+struct ChallengePage;
 
 /// The player's achievements and missions, in pages that load as the list is scrolled. It also
 /// fills the badge of the hub's challenges button.
@@ -47,12 +47,14 @@ private:
     void requestPage();
     Routine LoadMoreLeaderboard();
     void OnChallengesDataSuccess(const std::string& reply);
+    void showPage(std::optional<ChallengePage>& payload, const std::string& reply);
     void OnChallengesDataFailed(const std::string& reply);
-    void addRow(const Challenge& challenge);
+    void fillRow(ChallangesItem& row, size_t index);
     Ref<Object> GetTargetRectransform(std::string_view type) const;
     void AutoLoginApiDataSet();
     void OnChallengesCountSuccess(const std::string& reply);
 
+    std::vector<Challenge> challenges_;
     bool _isMissions = false;
     int page = 1;
     int totalPages = 0;

@@ -4,8 +4,8 @@
 
 class TextLoading;
 
-/// One tab of the ranking page: a list from the classic score server. It keeps its rows until a
-/// newer list arrives.
+/// One tab of the ranking page: a list from the classic score server, in as many rows as fit in
+/// view. It keeps its entries until a newer list arrives.
 class TopList final : public Component {
 public:
     Ref<Object> rowTemplate, Content;
@@ -17,5 +17,7 @@ public:
 
 private:
     void build(const std::vector<ScoreServer::Row>& rows);
-    void addRow(const ScoreServer::Row& entry, int index);
+    void fillRow(Object& row, size_t index) const;
+
+    std::vector<ScoreServer::Row> rows_;
 };
