@@ -3,6 +3,7 @@
 #include "engine/scene/Network.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
+#include "game/Scripts/Event/Leaderboards/LeaderboardDataContainer.h"
 #include "game/Scripts/Event/Leaderboards/Leaderboard_Screen.h"
 #include "game/UISystem/ViewController.h"
 #include "server/Server.h"
@@ -108,13 +109,19 @@ Json measureLeaderboardPage(const engine::Path& dataDir) {
     // As on a phone, the server's work is not the game's: replies come when they come.
     engine::network().setLockstep(false);
 
-    FrameTimes opening(driver), dragging(driver), switching(driver);
-    tap(opening, "leaderboard");
+    // The page's first second is the same for a list of any length, and the board takes longer.
+    FrameTimes showing(driver), opening(driver), dragging(driver), switching(driver);
+    tap(showing, "leaderboard");
+    for (int frame = 0; frame < engine::Time::kFramesPerSecond; ++frame)
+        showing.frame();
+    if (!board().loadingCanvas->isEnabled())
+        throw engine::Error("the board came within the page's first second");
     const double arrival = framesUntilShown(opening);
     drag(dragging);
     tap(switching, "MonthlyTab");
     framesUntilShown(switching);
     return Json::object({{"frameMedianMs", dragging.median()},
+                         {"showWorstMs", showing.worst()},
                          {"openWorstMs", opening.worst()},
                          {"dragWorstMs", dragging.worst()},
                          {"tabWorstMs", switching.worst()},

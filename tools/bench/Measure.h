@@ -15,7 +15,7 @@ engine::Json measureRun(Environment environment, int seconds, const Options& opt
 engine::Json measureListPage(int seconds, const Options& options);
 
 /// Opens the leaderboard with a hundred thousand rows, drags it, and opens another tab of as many,
-/// drawing every frame.
+/// drawing and timing every frame: the page's first second apart from the frames that follow.
 engine::Json measureLeaderboardPage(const engine::Path& dataDir);
 
 /// Reads a megabyte of an array of objects and of a wide object, with the game's reader and with

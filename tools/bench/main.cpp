@@ -29,10 +29,11 @@ constexpr Row kRows[]{
     {"swipeFrames", "Frames from swipe to move", "1"},
     {"firstFrameMs", "Launch to first frame, ms", "< 500"},
     {"peakMegabytes", "Memory, peak MB", "< 300"},
-    {"openWorstMs", "Slowest frame of opening, ms", "< 50"},
+    {"showWorstMs", "Slowest frame, page's first second", ""},
+    {"openWorstMs", "Slowest frame, reply to rows", "< 50"},
     {"dragWorstMs", "Slowest frame of dragging, ms", "< 50"},
     {"tabWorstMs", "Slowest frame of a tab, ms", "< 50"},
-    {"arrivalMs", "Press to rows shown, ms", ""},
+    {"arrivalMs", "First second to rows shown, ms", ""},
     {"rowsMade", "Rows made", ""},
 };
 

@@ -110,19 +110,37 @@ void APIManager::send(Road road, HttpRequest request, OnReply onSuccess, OnReply
     const bool showsSuccess = bool(onSuccess);
     const bool showsFailure = bool(onFailed);
     const std::string address = request.url.substr(0, request.url.find('?'));
-    const auto dispatch = [=, onSuccess = std::move(onSuccess),
+    const auto dispatch = [=, this, onSuccess = std::move(onSuccess),
                            onFailed = std::move(onFailed)](const HttpResponse& response) {
         Log::info("{}: {}", address,
                   response.ok() ? fmt::to_string(response.status) : response.error);
         if (response.ok() && showsSuccess) {
-            guarded("APIManager", [&] { reactToSuccess(road, response.body); });
-            onSuccess(response.body);
+            succeed(road, response.body, onSuccess);
         } else if (!response.ok() && showsFailure) {
             onFailed(response.body);
             reactToFailure(road, response);
         }
     };
     network().send(std::move(request), {this, dispatch});
+}
+
+void APIManager::succeed(Road road, const std::string& reply, const OnReply& onSuccess) {
+    // Reading a list of thousands of entries would hold up the frame.
+    constexpr size_t kLongReply = 64 * 1024;
+    if (reply.size() < kLongReply) {
+        guarded("APIManager", [&] { reactToSuccess(road, saidIn(reply)); });
+        return onSuccess(reply);
+    }
+    struct Reading {
+        std::string reply;
+        Said said;
+    };
+    const auto reading = std::make_shared<Reading>(Reading{reply, {}});
+    const auto onRead = [road, reading, onSuccess] {
+        guarded("APIManager", [&] { reactToSuccess(road, reading->said); });
+        onSuccess(reading->reply);
+    };
+    network().runAside([reading] { reading->said = saidIn(reading->reply); }, {this, onRead});
 }
 
 } // namespace Trevanto

@@ -133,8 +133,15 @@ private:
     void APICoroutineGet(std::string_view path, OnReply onSuccess, OnReply onFailed);
     void sendDelete(std::string_view path, OnReply onSuccess, OnReply onFailed);
     void send(Road road, engine::HttpRequest request, OnReply onSuccess, OnReply onFailed);
+    /// Reacts to the reply, and then hands it to `onSuccess`. A long one is read aside first.
+    void succeed(Road road, const std::string& reply, const OnReply& onSuccess);
 
-    static void reactToSuccess(Road road, const std::string& reply);
+    /// What a successful reply's envelope says, for the client's own reactions.
+    struct Said {
+        std::string code, status, message;
+    };
+    static Said saidIn(const std::string& reply);
+    static void reactToSuccess(Road road, const Said& said);
     static void reactToFailure(Road road, const engine::HttpResponse& response);
 };
 

@@ -18,13 +18,17 @@ constexpr std::array kServerBusyTexts = {"Server/Glitch", "Server/Breather", "Se
 
 } // namespace
 
-void APIManager::reactToSuccess(Road road, const std::string& reply) {
+APIManager::Said APIManager::saidIn(const std::string& reply) {
     const Json json = Json::parseOrNull(reply);
-    const std::string code = json["code"].asText();
-    const bool isSignedOut = json["status"].asText() == "3";
+    return {json["code"].asText(), json["status"].asText(), json["message"].asText()};
+}
+
+void APIManager::reactToSuccess(Road road, const Said& said) {
+    const std::string& code = said.code;
+    const bool isSignedOut = said.status == "3";
     if ((road == Road::Post && (code == "404" || code == "400")) ||
         (road == Road::Get && (code == "404" || isSignedOut)))
-        GlobalErrorPopup::Raise(json["message"].asText(), kTitle);
+        GlobalErrorPopup::Raise(said.message, kTitle);
     else if (road == Road::Delete && isSignedOut)
         navigator().ChangeScreen(ScreenName::LoginScreenScreen);
     else if (road == Road::Upload && isSignedOut)
