@@ -102,8 +102,8 @@ void drag(FrameTimes& frames) {
 
 } // namespace
 
-Json measureLeaderboardPage(const engine::Path& dataDir) {
-    Driver driver({.dataDir = dataDir});
+Json measureLeaderboardPage(const Options& options) {
+    Driver driver(options);
     driver.run("signin bench@example.org");
     driver.server().setFault(kBoards, server::Fault::LongLists);
     // As on a phone, the server's work is not the game's: replies come when they come.

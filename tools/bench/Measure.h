@@ -16,7 +16,7 @@ engine::Json measureListPage(int seconds, const Options& options);
 
 /// Opens the leaderboard with a hundred thousand rows, drags it, and opens another tab of as many,
 /// drawing and timing every frame: the page's first second apart from the frames that follow.
-engine::Json measureLeaderboardPage(const engine::Path& dataDir);
+engine::Json measureLeaderboardPage(const Options& options);
 
 /// Reads a megabyte of an array of objects and of a wide object, with the game's reader and with
 /// the library's plain one.

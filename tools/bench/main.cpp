@@ -126,7 +126,9 @@ int main(int argc, char** argv) try {
                         return measureListPage(seconds, {.dataDir = data, .size = size});
                     }));
     if (isWanted(kLongList))
-        results.set(kLongList, measureInChild(kLongList, measureLeaderboardPage));
+        results.set(kLongList, measureInChild(kLongList, [&](const engine::Path& data) {
+                        return measureLeaderboardPage({.dataDir = data, .size = size});
+                    }));
     const Json reading = isWanted(kReading) ? measureJsonReading() : Json();
     if (asJson)
         fmt::print("{}\n",
