@@ -49,15 +49,21 @@ void RecyclingList::show(Ref<Object> rowTemplate, size_t count, Fill fill) {
     fill_ = std::move(fill);
     count_ = rowTemplate ? count : 0;
     heights_.clear();
-    grow(count_);
+    resize(count_);
     first_ = end_ = 0;
     arriving_ = true;
     sizeSpacers();
+    prepare(); // The rows in view come with the entries, as in a list that makes them all.
 }
 
 void RecyclingList::grow(size_t count) {
-    const float guess = rowTemplate_ ? std::max(rowTemplate_->size().y, kShortestGuess) : 0;
     arriving_ = arriving_ || count > count_;
+    resize(count);
+    prepare();
+}
+
+void RecyclingList::resize(size_t count) {
+    const float guess = rowTemplate_ ? std::max(rowTemplate_->size().y, kShortestGuess) : 0;
     count_ = count;
     heights_.resize(count, guess);
     sums_.assign(count + 1, 0);

@@ -41,6 +41,8 @@ private:
         Ref<Object> row;
     };
 
+    /// Takes that many entries, those beyond the present ones of the template's height.
+    void resize(size_t count);
     float spacing() const;
     float topPadding() const;
     ScrollArea* area() const;

@@ -8,6 +8,7 @@
 #include "game/Scripts/Generals/Wallet.h"
 #include "game/UISystem/Popups/GlobalErrorPopup.h"
 #include "game/UISystem/Screen.h"
+#include "game/UISystem/Utilities/RemotePicture.h"
 #include "game/UISystem/ViewController.h"
 #include "platform/Settings.h"
 #include "tests/game/GameTest.h"
@@ -209,6 +210,24 @@ TEST_F(RestClientTest, ARefreshOutlivesItsSceneButThePagesCallbackDoesNot) {
     EXPECT_EQ(Modules::totalKey, 7);
     EXPECT_EQ(GameData::Token(), "NEW");
     EXPECT_EQ(called, "");
+}
+
+TEST_F(RestClientTest, AnImageShowsOnlyTheLastPictureAskedFor) {
+    auto& image = Object::create("Picture").add<Image>();
+    Object& placeholder = Object::create("Placeholder");
+    const Asset<Sprite> plain = image.sprite;
+    answer = SocketPeer::reply(200, engine::Picture({3, 2}).toPng());
+    showPictureAt(peer.url("/late.png"), image, placeholder);
+    showPictureAt("", image, placeholder); // The row was filled again meanwhile.
+    sent();
+    EXPECT_EQ(image.sprite, plain);
+    EXPECT_TRUE(image.object().isActive());
+    EXPECT_FALSE(placeholder.isActive());
+
+    showPictureAt(peer.url("/late.png"), image, placeholder); // Now from the cache.
+    ASSERT_TRUE(image.sprite);
+    showPictureAt("", image, placeholder);
+    EXPECT_EQ(image.sprite, plain) << "an entry without a picture shows the image's own";
 }
 
 TEST_F(RestClientTest, APictureReplacesItsPlaceholderAndIsFetchedOnce) {
