@@ -15,6 +15,10 @@ public:
     /// Throws Error, and keeps the old file, when a step fails.
     void replace(const Path& file, std::string_view bytes);
 
+    /// Removes the drafts that a process killed while replacing a file in that folder left there,
+    /// each a whole or partial copy of what it was saving.
+    static void removeDrafts(const Path& folder);
+
 protected:
     // The system calls, which tests make fail. Each returns a negative number on failure.
     virtual int create(std::string& nameTemplate);

@@ -26,6 +26,7 @@ T& storageService() {
 void provideStorage(UserFolders folders) {
     std::error_code reportedByTheFirstWrite;
     std::filesystem::create_directories(folders.data, reportedByTheFirstWrite);
+    FileReplacer::removeDrafts(folders.data);
     world().provide(std::make_shared<Preferences>(folders.data / "preferences"));
     world().provide(std::make_shared<UserFolders>(std::move(folders)));
     service<CommitOnFocusLoss>();

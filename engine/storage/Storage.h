@@ -7,8 +7,9 @@
 /// that goes with the world, so that no test or tool touches a player's save by accident.
 namespace engine {
 
-/// Opens the preferences in these folders. They are committed whenever the game loses focus, and
-/// when the world ends.
+/// Opens the preferences in these folders, after removing the drafts of saves that a killed game
+/// left in the data folder. They are committed whenever the game loses focus, and when the world
+/// ends.
 void provideStorage(UserFolders folders);
 
 Preferences& preferences();

@@ -103,6 +103,22 @@ TEST_F(PreferencesTest, AProcessKilledWhileSavingLeavesTheOldValues) {
     }
 }
 
+TEST_F(PreferencesTest, AStartRemovesTheDraftsThatKilledSavesLeft) {
+    Preferences(file).setInt("coins", 1);
+    writeFile(folder / "new/notes.new-draft", "a file of the player's");
+    for (int step = 0; step < kSteps; ++step)
+        EXPECT_EXIT(Preferences(file, std::make_unique<FaultyDisk>(step, true)).setInt("coins", 2),
+                    testing::KilledBySignal(SIGKILL), "");
+    EXPECT_GT(fileCount(), 2);
+    {
+        const VirtualClock clock;
+        World scene(clock, 1);
+        provideStorage(UserFolders::inside(file.parent_path()));
+    }
+    EXPECT_EQ(fileCount(), 2);
+    EXPECT_EQ(storedCoins(), 1);
+}
+
 TEST_F(PreferencesTest, EachDamagedFileIsSetAside) {
     Preferences(file).setInt("coins", 1);
     const std::string whole = readFile(file);
