@@ -60,6 +60,11 @@ std::string readText(const Json& json, std::string_view field) {
     return json.asText();
 }
 
+std::string readExactText(const Json& json, std::string_view field) {
+    require(json.isText(), field, "a text");
+    return json.asText();
+}
+
 int readEnum(const Json& json, std::string_view field, std::span<const Enumerator> names) {
     const std::string name = toLower(json.asText());
     for (const Enumerator& each : names)

@@ -13,10 +13,18 @@
 /// text-keyed map of these. A field whose name ends in "_" travels without it (`default_`).
 ///
 /// Reading is lenient: unknown members are ignored, a missing or null one keeps the field's
-/// default, and numbers, flags and their texts convert to each other; a flag's number is 0 or 1. A
+/// default, and numbers, flags and their texts convert to each other (but never into an ExactText);
+/// a flag's number is 0 or 1. A
 /// value that cannot be its field's type throws an Error that names the field and never quotes the
 /// value.
 namespace engine {
+
+/// A text that only a JSON text fills, for a field where a number or flag read as its text would do
+/// harm (a bearer token).
+struct ExactText {
+    std::string text;
+};
+
 namespace detail {
 
 template <class T, template <class...> class Family>
@@ -34,6 +42,7 @@ std::int64_t readWhole(const Json& json, std::string_view field, std::int64_t mi
                        std::uint64_t max);
 double readNumber(const Json& json, std::string_view field);
 std::string readText(const Json& json, std::string_view field);
+std::string readExactText(const Json& json, std::string_view field);
 int readEnum(const Json& json, std::string_view field, std::span<const Enumerator> names);
 DateTime readDate(const Json& json, std::string_view field);
 std::span<const Json> readItems(const Json& json, std::string_view field);
@@ -54,6 +63,8 @@ void read(const Json& json, T& value, std::string_view field) {
         value = T(readNumber(json, field));
     } else if constexpr (std::same_as<T, std::string>) {
         value = readText(json, field);
+    } else if constexpr (std::same_as<T, ExactText>) {
+        value.text = readExactText(json, field);
     } else if constexpr (NamedEnum<T>) {
         value = T(readEnum(json, field, enumeratorsOf(value)));
     } else if constexpr (std::same_as<T, DateTime>) {
@@ -89,6 +100,8 @@ Json toJson(const T& value) {
         return nameOf(value);
     } else if constexpr (std::same_as<T, DateTime>) {
         return detail::writeDate(value);
+    } else if constexpr (std::same_as<T, ExactText>) {
+        return Json(value.text);
     } else if constexpr (detail::kIsA<T, std::optional>) {
         return value ? toJson(*value) : Json();
     } else if constexpr (detail::kIsA<T, std::vector>) {

@@ -83,7 +83,7 @@ void storeWallet(const AutoLoginMainData& data) {
 }
 
 void storeRotatedToken(const AutoLoginMainData& data) {
-    GameData::SetToken(data.tokens.at(0).token);
+    GameData::SetToken(data.tokens.at(0).token.text);
 }
 
 void storeProfile(const AutoLoginMainData& data) {
@@ -106,7 +106,7 @@ void storeRegistration(const LoginDatas& data) {
     Modules::TotalPlayedGame = user.user_profile.total_games_played;
     Modules::referCode = user.refer_code;
     Modules::SaveReferCode();
-    GameData::SetToken(data.token);
+    GameData::SetToken(data.token.text);
 }
 
 } // namespace Trevanto

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Reflect.h"
+#include "engine/core/JsonRecord.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -40,7 +40,7 @@ struct Powerups {
 RECORD(Powerups, shield, blaster)
 
 struct Token {
-    std::string token;
+    engine::ExactText token;
 };
 RECORD(Token, token)
 
@@ -52,7 +52,7 @@ struct AutoLoginMainData {
     bool is_exclusive_avtar_available = false;
 
     bool isWhole() const {
-        return !tokens.empty() && !tokens.front().token.empty() &&
+        return !tokens.empty() && !tokens.front().token.text.empty() &&
                std::min({user_profile.total_available_coins, user_profile.total_available_keys,
                          powerups.shield, powerups.blaster}) >= 0;
     }
@@ -75,10 +75,10 @@ RECORD(ResponseDataLogin, alreadyRegistered)
 
 /// The answer to a registration.
 struct LoginDatas {
-    std::string token;
+    engine::ExactText token;
     Users users;
 
-    bool isWhole() const { return !token.empty(); }
+    bool isWhole() const { return !token.text.empty(); }
 };
 RECORD(LoginDatas, token, users)
 

@@ -29,6 +29,11 @@ struct Sample {
 };
 RECORD(Sample, coins, speed, default_, rank, at, prizes, best, totals)
 
+struct Bearer {
+    ExactText token;
+};
+RECORD(Bearer, token)
+
 } // namespace
 
 TEST(Json, ARecordIsWrittenInOrderAndReadBack) {
@@ -62,6 +67,14 @@ TEST(Json, UnreadableInputThrowsWithoutBeingQuoted) {
         EXPECT_THAT([&] { fromJsonText<Sample>(text); },
                     ThrowsMessage<Error>(Not(HasSubstr("secret"))))
             << text.substr(0, 40);
+}
+
+TEST(Json, OnlyATextFillsAnExactText) {
+    EXPECT_EQ(fromJsonText<Bearer>(R"({"token":"k"})").token.text, "k");
+    EXPECT_EQ(toJsonText(Bearer{{"k"}}), R"({"token":"k"})");
+    for (const char* text :
+         {R"({"token":-7})", R"({"token":1e300})", R"({"token":true})", R"({"token":["secret"]})"})
+        EXPECT_THROW(fromJsonText<Bearer>(text), Error) << text;
 }
 
 TEST(Json, WhatIsMissingReadsAsEmpty) {

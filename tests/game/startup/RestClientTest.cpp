@@ -171,11 +171,20 @@ TEST_F(RestClientTest, OnlyASoundReplyRefreshesTheWallet) {
         engine::replaceAll(kWallet, R"("total_available_coins":5000000000,)", "");
     const std::string flagged = engine::replaceAll(kWallet, "5000000000", "true");
     const std::string negative = engine::replaceAll(kWallet, "5000000000", "-7");
+    const auto withToken = [](std::string_view token) {
+        return engine::replaceAll(kWallet, R"("NEW")", token);
+    };
+    const std::string tokens[] = {withToken("-7"), withToken("1e300"), withToken("true"),
+                                  withToken(R"("")")};
     for (const auto& [payload, code] :
          {std::pair<std::string_view, int>(kWallet, 400),
           {noCoins, 200},
           {flagged, 200},
           {negative, 200},
+          {tokens[0], 200},
+          {tokens[1], 200},
+          {tokens[2], 200},
+          {tokens[3], 200},
           {"{}", 200},
           {"null", 200},
           {kWallet.substr(9), 200},
