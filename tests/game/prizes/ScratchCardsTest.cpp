@@ -47,6 +47,21 @@ TEST_F(ScratchCards, TheFreeCardAndOneForAnAdAreScratchedInTurn) {
     EXPECT_TRUE(canPress("OpenFreeCard"));
 }
 
+TEST_F(ScratchCards, AfterAnOutageThePageFillsItselfWhenTheServerAnswersAgain) {
+    play("tap Back; wait 1");
+    driver().server().setFault(server::Server::kEveryPath, server::Fault::HangUp);
+    navigator().ChangeScreen(ScreenName::RewardScreen);
+    play("wait 1; tap OK; wait 10");
+    EXPECT_FALSE(canPress("OpenFreeCard"));
+    EXPECT_TRUE(state()["popups"].items().empty()) << "the tries since raise no popup";
+    driver().server().setFault(server::Server::kEveryPath, server::Fault::None);
+    play("wait 4");
+    EXPECT_TRUE(canPress("OpenFreeCard"));
+    EXPECT_TRUE(canPress("adBtn"));
+    play("requests; tap Back; wait 10");
+    EXPECT_TRUE(sentTo("/scratch-reward-list").empty()) << "a page left asks no more";
+}
+
 TEST_F(ScratchCards, AFailedClaimClosesTheCardAndKeepsIt) {
     driver().server().setFault("/reward/claim-scratchReward", server::Fault::Garbage);
     play("tap OpenFreeCard; wait 1; drag 100 680 440 500; wait 1.5; tap OK; wait 0.5");

@@ -16,6 +16,12 @@
 
 using namespace Trevanto;
 
+namespace {
+
+constexpr float kRetrySeconds = 3;
+
+} // namespace
+
 COMPONENT(RewardScreen, UISystem::Screen) {
     REQUIRED(Coin_Txt, Keys_Txt, Shield_Txt, btnList, reward_Toggle, dailyReward_Toggle);
     REQUIRED(TileContainer, NoRewardText, ScratchCardContent, loading);
@@ -45,6 +51,7 @@ void RewardScreen::Show() {
 }
 
 void RewardScreen::Hide() {
+    cancelInvoke(&RewardScreen::fetchQuietly);
     Screen::Hide();
     clearRows(*TileContainer);
     freeScratchCardBundle->clear();
@@ -69,12 +76,18 @@ void RewardScreen::OnSpinBtnClick() {
 
 void RewardScreen::fetchList() {
     api().GetScratchCardList({this, &RewardScreen::GetRewardListSuccess},
-                             {this, &RewardScreen::GetRewardListFailed});
+                             {this, &RewardScreen::GetRewardListUnanswered});
+}
+
+/// Without a failure callback, so that an outage raises no popup at every try.
+void RewardScreen::fetchQuietly() {
+    api().GetScratchCardList({this, &RewardScreen::GetRewardListSuccess}, {});
 }
 
 void RewardScreen::GetRewardListSuccess(const std::string& reply) {
     if (!isActive)
         return;
+    cancelInvoke(&RewardScreen::fetchQuietly);
     // A payload of null is an empty list; one that cannot be read is a failed list.
     auto bundles = openReply<std::vector<ScratchRewardsList>>(reply);
     if (!bundles)
@@ -96,6 +109,15 @@ void RewardScreen::GetRewardListFailed(const std::string& reply) {
     loading->setActive(false);
     if (isActive)
         showFailure(reply);
+}
+
+// The page asks again until the server answers, and then fills itself.
+void RewardScreen::GetRewardListUnanswered(const std::string& reply) {
+    GetRewardListFailed(reply);
+    if (isActive && !isInvoking(&RewardScreen::fetchQuietly)) {
+        loading->setActive(TileContainer->childCount() == 0);
+        invokeRepeating(&RewardScreen::fetchQuietly, kRetrySeconds, kRetrySeconds);
+    }
 }
 
 void RewardScreen::addTiles(const std::vector<ScratchRewardsList>& bundles) {

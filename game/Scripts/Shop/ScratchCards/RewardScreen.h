@@ -45,8 +45,10 @@ public:
 
 private:
     void fetchList();
+    void fetchQuietly();
     void GetRewardListSuccess(const std::string& reply);
     void GetRewardListFailed(const std::string& reply);
+    void GetRewardListUnanswered(const std::string& reply);
     void addTiles(const std::vector<ScratchRewardsList>& bundles);
     void AutoLoginApiDataSet();
 
