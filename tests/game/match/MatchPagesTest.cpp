@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "game/GlobalScript/GameData.h"
 #include "game/Scripts/Generals/Player.h"
 #include "game/Scripts/Generals/SceneRefs.h"
 #include "game/Scripts/Generals/Wallet.h"
@@ -287,6 +288,15 @@ TEST_F(MatchPages, NoLostConnectionOrOpponentLeavesThePlayerStuck) {
     play("online off; until popups MPGameAbort");
     EXPECT_EQ(bobHears("gameCompleted")["data"]["rank"][1]["rank"].asInt(), 1);
     EXPECT_EQ(gain(), -kFee);
+}
+
+// The server keeps one connection for each account, the newest.
+TEST_F(MatchPages, AJoinWithoutTheMatchServerSaysWhyAndConnectsAgain) {
+    const MatchPlayer otherGame(driver().server().address(), GameData::Token(), Modules::userID);
+    play("until connected false; tap Versus; tap QuickMatch; tap Join; wait 0.5");
+    EXPECT_TRUE(shows("You are not connected to the match server yet."));
+    expectTextsToFit();
+    play("tap OK; until connected true; tap Join; until screen MatchMaking");
 }
 
 TEST_F(MatchPages, AnAbortThatOvertakesTheLoadingIsShownOnceTheTrackIsUp) {
