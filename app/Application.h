@@ -4,12 +4,15 @@
 #include "engine/scene/World.h"
 #include "engine/storage/UserFolders.h"
 
+struct StartFailure;
+
 namespace server {
 class Server;
 }
 
 /// The whole game without its window: settings, local server, world and desktop services, wired
-/// together. Its first frame loads the shell. The clock must outlive it.
+/// together. Its first frame loads the shell, or, when the data folder takes no writing, a scene
+/// that tells the player so. The clock must outlive it.
 class Application {
 public:
     Application(const Options& options, const engine::Clock& clock);
@@ -21,8 +24,10 @@ public:
 
 private:
     void startLocalServer(const engine::UserFolders& folders, const engine::Clock& clock);
+    void cannotStart(const engine::Path& folder, const std::exception& error, bool isFull);
 
     std::uint64_t seed_;
-    std::unique_ptr<server::Server> server_; ///< Outlives the world, whose requests it answers.
+    std::unique_ptr<server::Server> server_;     ///< Outlives the world, whose requests it answers.
+    std::shared_ptr<StartFailure> startFailure_; ///< Set when the data folder takes no writing.
     engine::World world_;
 };

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace server {
 namespace {
 
@@ -59,9 +61,12 @@ void Database::runScript(const std::string& script) {
         run("COMMIT");
         return;
     }
-    const std::string why = sqlite3_errmsg(connection_.get());
-    rollBack();
-    throw engine::Error("database: {}", why);
+    try {
+        check(false); // Before the rollback, which would replace the reason.
+    } catch (const DatabaseError&) {
+        rollBack();
+        throw;
+    }
 }
 
 void Database::rollBack() noexcept {
@@ -85,8 +90,14 @@ Json Database::execute(const char* sql, std::initializer_list<Json> values) {
 }
 
 void Database::check(bool succeeded) const {
-    if (!succeeded)
-        throw engine::Error("database: {}", sqlite3_errmsg(connection_.get()));
+    if (succeeded)
+        return;
+    sqlite3* connection = connection_.get();
+    const char* message = sqlite3_errmsg(connection);
+    if (connection &&
+        (sqlite3_errcode(connection) == SQLITE_FULL || sqlite3_system_errno(connection) == ENOSPC))
+        throw DiskFull("database: {}", message);
+    throw DatabaseError("database: {}", message);
 }
 
 } // namespace server

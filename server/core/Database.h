@@ -1,11 +1,22 @@
 #pragma once
 
+#include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "server/core/Json.h"
 
 struct sqlite3;
 
 namespace server {
+
+/// What the database throws when a statement or the opening fails.
+struct DatabaseError : engine::Error {
+    using Error::Error;
+};
+
+/// The same, when the disk that holds the database has no room left.
+struct DiskFull : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
 
 /// One SQLite connection. Values reach it only as parameters bound to a statement's "?" marks;
 /// a null one binds NULL.

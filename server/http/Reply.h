@@ -8,7 +8,13 @@ class Cipher;
 
 namespace server {
 
-enum HttpStatus { kOk = 200, kBadRequest = 400, kNotFound = 404, kServerError = 500 };
+enum HttpStatus {
+    kOk = 200,
+    kBadRequest = 400,
+    kNotFound = 404,
+    kServerError = 500,
+    kInsufficientStorage = 507,
+};
 
 struct Reply {
     static Reply json(const Json& value) { return {toText(value), "application/json"}; }

@@ -177,6 +177,9 @@ Reply Router::answer(RawRequest& raw, Fault fault) try {
 } catch (const Refusal& refusal) {
     const bool isAlreadyDone = dynamic_cast<const AlreadyDone*>(&refusal) != nullptr;
     return Reply::refusal(services_.cipher, refusal.what(), isAlreadyDone);
+} catch (const DiskFull&) {
+    engine::Log::error("The server's disk is full on {}", Request::pathOf(raw));
+    return Reply::failure(services_.cipher, kInsufficientStorage, "The disk is full");
 } catch (const std::exception& error) {
     engine::Log::error("The server failed on {}: {}", Request::pathOf(raw), error.what());
     return Reply::failure(services_.cipher, kServerError, "Internal server error");

@@ -12,6 +12,7 @@ namespace Trevanto {
 namespace {
 
 constexpr int kHttpNotFound = 404;
+constexpr int kHttpInsufficientStorage = 507; ///< The server's disk, the device's for our own.
 constexpr const char* kTitle = "oops!";
 constexpr std::array kServerBusyTexts = {"Server/Glitch", "Server/Breather", "Server/Nap",
                                          "Server/Coffee"};
@@ -38,6 +39,8 @@ void APIManager::reactToSuccess(Road road, const Said& said) {
 void APIManager::reactToFailure(Road road, const engine::HttpResponse& response) {
     if (response.status == kHttpNotFound && isSessionExpired(response.body))
         navigator().ShowPopup(PopupName::SessionExpirePopup);
+    else if (response.status == kHttpInsufficientStorage)
+        GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Server/DiskFull"), kTitle);
     else if (road == Road::Delete)
         GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Server/Failed"), kTitle);
     else if (Json::parseOrNull(response.body)["status"].asText() == "failure")
