@@ -119,13 +119,11 @@ Json claimPrize(Call& call) {
     services.db.run("UPDATE contest_entries SET prize_paid = 1 WHERE account = ? AND contest = ?",
                     call.account, contest.number());
     call.pay(contest.theme().at("assured"), "contest prize");
-    const Wording words = call.words();
     services.messages.postToInbox(
-        call.account, words("Contest"),
-        fmt::format(
-            fmt::runtime(words("You finished {} in place {}. Your prize is in your wallet!")),
-            words(contest.theme().at("title")),
-            standingsOf(services, contest).of(call.account)->rank));
+        call.account, "Contest",
+        messageText("You finished {} in place {}. Your prize is in your wallet!",
+                    Json::array({contest.theme().at("title"),
+                                 standingsOf(services, contest).of(call.account)->rank})));
     return Json::object();
 }
 

@@ -18,7 +18,7 @@ Json messageOf(const Call& call, const Json& row, const Wording& words) {
                     {"title", words(row["title"])},
                     {"users", Json::array({reader})},
                     {"sentAt", toIsoText(fromStored(row["time"]))},
-                    {"message", words(row["message"])},
+                    {"message", words.message(textOf(row, "message"))},
                     {"is_sent", true},
                     {"image", ""},
                     {"is_active", true},

@@ -148,10 +148,8 @@ std::string thankReferrer(Call& call, const Json& rules) {
     const AccountId referrer = required(services.accounts.withReferCode(code), kInvalid);
     require(referrer != call.account, kInvalid);
     services.wallets.add(referrer, goodsOf(rules.at("referrer")), "referral");
-    const Wording words = wordingFor(services.catalogue, services.accounts, referrer);
-    services.messages.postToInbox(
-        referrer, words("Referral"),
-        words("A friend joined with your code. Your reward is in your wallet!"));
+    services.messages.postToInbox(referrer, "Referral",
+                                  "A friend joined with your code. Your reward is in your wallet!");
     return services.accounts.read(referrer).at("username");
 }
 

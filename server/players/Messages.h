@@ -10,6 +10,8 @@ class Messages {
 public:
     Messages(Database& db, const engine::Clock& clock) : db_(db), clock_(clock) {}
 
+    /// Both texts are kept in English, and read out in the reader's language at each reading; a
+    /// text with values to fill in comes from messageText.
     void postToInbox(const AccountId& account, const std::string& title, const std::string& text);
 
     /// A device belongs to one account at a time. An empty token unlinks the account.

@@ -1,6 +1,7 @@
 #include "server/rooms/RoomRelay.h"
 
 #include "server/core/Refusal.h"
+#include "server/core/Wording.h"
 #include "server/http/Router.h"
 
 namespace server {
@@ -11,7 +12,8 @@ constexpr size_t kMostBytes = 256 << 10; ///< Of a call's or a stream's data, in
 constexpr int kLargestRoom = 2;
 
 const Area area([](Router& router) {
-    serveSockets(router, "/rooms/", std::make_shared<RoomRelay>());
+    serveSockets(router, "/rooms/",
+                 std::make_shared<RoomRelay>(router.services().catalogue["phrases"]));
 });
 
 std::string textIn(const Json& data, const char* member, size_t longest) {
@@ -33,7 +35,7 @@ void RoomRelay::onConnect(Peer& peer, const std::string&) {
     players_[&peer] = {};
 }
 
-void RoomRelay::onEvent(Peer& peer, const SocketEvent& event) {
+void RoomRelay::onEvent(Peer& peer, const SocketEvent& event) try {
     static const std::map<std::string, void (RoomRelay::*)(const Request&)> kHandlers = {
         {"hello", &RoomRelay::hello},
         {"create", &RoomRelay::create},
@@ -49,6 +51,8 @@ void RoomRelay::onEvent(Peer& peer, const SocketEvent& event) {
         (this->*kHandlers.at(event.name))({event, peer});
     }
     event.reply({{"status", 1}});
+} catch (const Refusal& refusal) {
+    throw Refusal(Wording(phrases_, players_.at(&peer).language)(refusal.what()));
 }
 
 void RoomRelay::onDisconnect(Peer& peer) {
@@ -57,7 +61,10 @@ void RoomRelay::onDisconnect(Peer& peer) {
 }
 
 void RoomRelay::hello(const Request& request) {
-    inLobby(request.peer).version = textIn(request.data, "version", kLongestName);
+    Player& player = inLobby(request.peer);
+    if (request.data.contains("language"))
+        player.language = textIn(request.data, "language", kLongestName);
+    player.version = textIn(request.data, "version", kLongestName);
     tellLobby(players_.at(&request.peer).version);
 }
 

@@ -13,13 +13,16 @@ namespace server {
 /// a connection, and a connection speaks only into its own room. See docs/rooms.md.
 class RoomRelay final : public SocketService {
 public:
+    /// Refusals are worded with these phrases, in the language that each player's hello gives.
+    explicit RoomRelay(const Json& phrases) : phrases_(phrases) {}
+
     void onConnect(Peer& peer, const std::string& authorization) override;
     void onEvent(Peer& peer, const SocketEvent& event) override;
     void onDisconnect(Peer& peer) override;
 
 private:
     struct Player {
-        std::string version;
+        std::string version, language;
         Room* room = nullptr;
     };
     struct Request;
@@ -43,6 +46,7 @@ private:
     Player& inLobby(Peer& peer);
     Room& roomOf(Peer& peer);
 
+    const Json& phrases_;
     std::map<Peer*, Player> players_;
     std::list<Room> rooms_; ///< The oldest first, which a random join prefers.
     int lastNumber_ = 0;

@@ -1,4 +1,5 @@
 #include "engine/core/Cipher.h"
+#include "engine/core/Files.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/RoomPeer.h"
 
@@ -84,6 +85,25 @@ TEST_F(RoomRelayTest, RefusesWhatIsMalformedOrOutOfPlace) {
     EXPECT_FALSE(RoomPeer::isGranted(ada.ask("kick", Json::object())));
     EXPECT_FALSE(bob.create(std::string(65, 'x')));
     EXPECT_TRUE(RoomPeer::isGranted(ada.ask("ping", Json::object())));
+}
+
+TEST_F(RoomRelayTest, ARefusalIsWordedInTheLanguageOfTheHello) {
+    const Json spanish =
+        Json::parse(engine::readFile(settings.catalogueFolder / "phrases.json"))["Spanish"];
+    ASSERT_TRUE(RoomPeer::isGranted(
+        ada.ask("hello", Json::object({{"version", "v1.0"}, {"language", "Spanish"}}))));
+    ASSERT_TRUE(ada.create("Den"));
+    const std::tuple<Json, std::string, bool> cases[] = {
+        {ada.ask("create", Json::object({{"name", "Other"}, {"max", 2}})),
+         "You are in a room already.", true},
+        {ada.ask("call", Json::object({{"method", "m"}, {"target", "everyone"}, {"data", ""}})),
+         "Unknown target.", true},
+        {ada.ask("kick", Json::object()), "Unknown message.", true},
+        {bob.ask("join", Json::object({{"name", "Nowhere"}})), "The room is closed or full.",
+         false},
+    };
+    for (const auto& [answer, english, isSpanish] : cases)
+        EXPECT_EQ(answer["message"].asText(), isSpanish ? spanish[english].asText() : english);
 }
 
 } // namespace

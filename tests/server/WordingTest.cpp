@@ -81,5 +81,40 @@ TEST_F(Wording, AnUnknownLanguageOrAPlayerWhoNeverSaidGetsEnglish) {
     EXPECT_EQ(ownTexts(), english);
 }
 
+// A message is written in the language of its day, but read in that of the reading.
+TEST_F(Wording, TheInboxSpeaksTheLanguageOfEachReading) {
+    const Json code = signIn("ada@example.org")["refer_code"];
+    const Json contest = post("/event/event-list", {{"event_status", "active"}}).data[0];
+    post("/user/user-track", {{"language", "German"}});
+    post("/event/event-unlock", {{"eventId", contest["_id"]}});
+    submitRun({{"isEvent", "1"}, {"eventId", contest["_id"]}, {"speed", "999999"}});
+    skipHours(24);
+    post("/event/claim-event-prize", {{"event_id", contest["_id"]}});
+    signIn("bob@example.org");
+    post("/user/referralEarn", {{"refer_code", code}});
+
+    signIn("ada@example.org");
+    post("/user/user-track", {{"language", "French"}});
+    std::vector<std::pair<std::string, std::string>> messages;
+    const Json inbox = get("/notification/fetch").data;
+    for (const Json& each : inbox.items()) {
+        const Json& message = each["notification_id"].items().front();
+        messages.emplace_back(message["title"].asText(), message["message"].asText());
+    }
+    const Json& french = phrases["French"];
+    const auto says = [&](const char* title, std::string text) {
+        return testing::Contains(std::pair(french[title].asText(), std::move(text)));
+    };
+    EXPECT_THAT(messages,
+                says("Referral", french["A friend joined with your code. Your reward is in your "
+                                        "wallet!"]
+                                     .asText()));
+    const std::string prize =
+        french["You finished {} in place {}. Your prize is in your wallet!"].asText();
+    EXPECT_THAT(messages,
+                says("Contest", fmt::format(fmt::runtime(prize),
+                                            french[contest["title"].asText()].asText(), 1)));
+}
+
 } // namespace
 } // namespace server::test

@@ -1,5 +1,6 @@
 #include "platform/desktop/rooms/RelayRooms.h"
 
+#include "engine/content/StringTable.h"
 #include "engine/core/Cipher.h"
 #include "engine/net/socket/SocketIoClient.h"
 #include "engine/scene/Sockets.h"
@@ -73,7 +74,9 @@ void RelayRooms::listen() {
 }
 
 void RelayRooms::onConnect() {
-    client_->emit("hello", {Json::object({{"version", version_}})});
+    const std::string_view language =
+        engine::nameOf(engine::service<engine::StringTable>().locale());
+    client_->emit("hello", {Json::object({{"version", version_}, {"language", language}})});
     nextPing_ = 0;
 }
 
