@@ -21,6 +21,8 @@ std::string pickEnvironment(Services& services, std::int64_t code) {
     return names.empty() ? "City" : names[size_t(draws.range(0, int(names.size())))];
 }
 
+constexpr const char* kDiskFull = "The storage is full, so this could not be saved.";
+
 const Area area([](Router& router) {
     serveSockets(router, "/socket.io/", std::make_shared<MatchService>(router.services()));
 });
@@ -57,7 +59,7 @@ void MatchService::onConnect(Peer& peer, const std::string& authorization) {
     accounts_[&peer] = account;
 }
 
-/// A refusal reaches the player in the player's language.
+/// A refusal reaches the player in the player's language, and so does a full disk.
 void MatchService::onEvent(Peer& peer, const SocketEvent& event) try {
     static const std::map<std::string, void (MatchService::*)(const Request&)> kHandlers = {
         {"authenticate", &MatchService::authenticate},
@@ -69,10 +71,15 @@ void MatchService::onEvent(Peer& peer, const SocketEvent& event) try {
         {"leaveRoom", &MatchService::leaveRoom}};
     require(kHandlers.contains(event.name), "Unknown message.");
     (this->*kHandlers.at(event.name))({event, peer, accounts_.at(&peer)});
+} catch (const DiskFull&) {
+    throw Refusal(wordingFor(services_, accountOf(peer))(kDiskFull));
 } catch (const Refusal& refusal) {
-    const auto asker = accounts_.find(&peer);
-    throw Refusal(
-        wordingFor(services_, asker == accounts_.end() ? "" : asker->second)(refusal.what()));
+    throw Refusal(wordingFor(services_, accountOf(peer))(refusal.what()));
+}
+
+AccountId MatchService::accountOf(Peer& peer) const {
+    const auto found = accounts_.find(&peer);
+    return found == accounts_.end() ? "" : found->second;
 }
 
 void MatchService::onDisconnect(Peer& peer) {

@@ -35,6 +35,8 @@ private:
     Seat buySeat(const Request& request, const Terms& terms);
     Match& open(const Request& request, const Terms& terms, const AccountId& invited);
     void withdraw(const AccountId& account);
+    /// Empty for a connection that has not been taken.
+    AccountId accountOf(Peer& peer) const;
 
     Match* waitingMatch(const std::function<bool(const Table&)>& fits);
     Match* invitationOf(const Request& request);

@@ -33,11 +33,13 @@ TEST_F(FullDiskTest, AStartOnAFullDiskSaysInTheWindowWhatIsWrongAndWhatToDo) {
 }
 
 TEST_F(FullDiskTest, AFullDiskMidSessionIsToldAsSuch) {
-    play("signin");
+    play("signin; until connected true");
     disk.fill();
     api().AutoLogin({}, {}, {&api(), [](const auto&) {}});
     play("wait 1");
     EXPECT_THAT(GlobalErrorPopup::ErrorMsg, testing::HasSubstr("The storage is full"));
+    play("tap OK; tap Versus; tap QuickMatch; tap Join; wait 1");
+    EXPECT_TRUE(shows("The storage is full, so this could not be saved."));
     play("tap OK; wait 0.5");
     disk.empty();
     play("wanderhome");
