@@ -34,6 +34,11 @@ void FullDisk::fill() {
     ::close(file);
 }
 
+void FullDisk::makeReadOnly() {
+    ::mount("tmpfs", path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+            kOptions);
+}
+
 void FullDisk::empty() {
     std::error_code reportedByRemove;
     std::filesystem::remove(path() / kFiller, reportedByRemove);

@@ -17,6 +17,8 @@ public:
     /// Takes every byte that is left, and gives them back.
     void fill();
     void empty();
+    /// Leaves room, but takes no more writing.
+    void makeReadOnly();
 
 private:
     engine::TempFolder folder_;

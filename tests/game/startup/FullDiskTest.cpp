@@ -32,6 +32,14 @@ TEST_F(FullDiskTest, AStartOnAFullDiskSaysInTheWindowWhatIsWrongAndWhatToDo) {
     EXPECT_TRUE(world().wantsToQuit());
 }
 
+TEST_F(FullDiskTest, ADiskThatTakesNoWritingIsToldApart) {
+    std::filesystem::create_directories(options.dataDir);
+    disk.makeReadOnly();
+    play("wait 1");
+    EXPECT_EQ(state()["scene"].asText(), "StartFailure");
+    EXPECT_TRUE(shows("Trevanto cannot write its files"));
+}
+
 TEST_F(FullDiskTest, AFullDiskMidSessionIsToldAsSuch) {
     play("signin; until connected true");
     disk.fill();
