@@ -14,9 +14,8 @@
 ///
 /// Reading is lenient: unknown members are ignored, a missing or null one keeps the field's
 /// default, and numbers, flags and their texts convert to each other (but never into an ExactText);
-/// a flag's number is 0 or 1. A
-/// value that cannot be its field's type throws an Error that names the field and never quotes the
-/// value.
+/// a flag's number is 0 or 1. A value that cannot be its field's type throws an Error that names
+/// the field and never quotes the value.
 namespace engine {
 
 /// A text that only a JSON text fills, for a field where a number or flag read as its text would do

@@ -4,6 +4,7 @@
 #include "engine/content/StringTable.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Text.h"
+#include "game/Scripts/Localization/Language_Item.h"
 #include "platform/Device.h"
 
 COMPONENT(StartFailurePage, Component) {
@@ -13,13 +14,10 @@ COMPONENT(StartFailurePage, Component) {
 
 namespace {
 
-/// Where the hub keeps the player's choice of language.
-constexpr std::string_view kChoiceKey = "SelectedLanguage";
-
 engine::Locale playersLocale() {
     using platform::SystemLanguage;
-    if (const auto chosen =
-            engine::enumNamed<engine::Locale>(engine::preferences().getString(kChoiceKey)))
+    if (const auto chosen = engine::enumNamed<engine::Locale>(
+            engine::preferences().getString(Trevanto::Localization::kLanguageChoiceKey)))
         return *chosen;
     const SystemLanguage device = service<platform::Device>().language;
     if (device == SystemLanguage::ChineseSimplified || device == SystemLanguage::ChineseTraditional)

@@ -15,7 +15,6 @@ using engine::preferences;
 namespace Trevanto::Localization {
 namespace {
 
-constexpr std::string_view kChoiceKey = "SelectedLanguage";
 constexpr std::string_view kHasStartedKey = "DefultLanguage";
 
 } // namespace
@@ -28,14 +27,14 @@ COMPONENT(Language_Item, Component) {
 
 void Language_Item::onStart() {
     LanguageButton->onClick.listen(this, [this] { SetLanguage(LanguageName); });
-    if (preferences().getString(kChoiceKey) == nameOf(LanguageName))
+    if (preferences().getString(kLanguageChoiceKey) == nameOf(LanguageName))
         SetLanguage(LanguageName);
     if (preferences().getFloat(kHasStartedKey) == 0)
         StartAfresh();
 }
 
 void Language_Item::StartAfresh() {
-    if (!preferences().has(kChoiceKey))
+    if (!preferences().has(kLanguageChoiceKey))
         SetLanguage(languages::English);
     preferences().setFloat(kHasStartedKey, 1);
     preferences().commit();
@@ -46,7 +45,7 @@ void Language_Item::SetLanguage(languages LangName) {
     service<engine::StringTable>().setLocale(LangName);
     Log::info("{}", LocalizationManager::FindKeyEntry("Ad"));
     SelectLanguage_Screen::SelectedLanguage = name;
-    preferences().setString(kChoiceKey, name);
+    preferences().setString(kLanguageChoiceKey, name);
     preferences().commit();
     api().FollowSocialMedia(engine::Json::object({{"language", name}}).dump(),
                             api().logOnly("The language was reported"),

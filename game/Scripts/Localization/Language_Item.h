@@ -5,6 +5,9 @@
 
 namespace Trevanto::Localization {
 
+/// The preference that holds the name of the language that the player chose ("Spanish").
+inline constexpr std::string_view kLanguageChoiceKey = "SelectedLanguage";
+
 /// A button of the language screen. Hidden pages stay active, so at every load of the shell the
 /// button of the stored language applies it again.
 class Language_Item final : public Component {
