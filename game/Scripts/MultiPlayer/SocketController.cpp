@@ -6,9 +6,11 @@
 #include "game/GlobalScript/GameData.h"
 #include "game/Scripts/Generals/Match.h"
 #include "game/Scripts/Generals/Player.h"
+#include "game/Scripts/Localization/LocalizationManager.h"
 #include "game/Scripts/MultiPlayer/Entry/ChallangeNotification.h"
 #include "game/Scripts/MultiPlayer/Entry/EntryTable.h"
 #include "game/Scripts/MultiPlayer/Entry/FindFriendsPanel.h"
+#include "game/UISystem/Popups/GlobalErrorPopup.h"
 #include "game/UISystem/SingletonBehaviour.h"
 #include "platform/Settings.h"
 
@@ -71,6 +73,14 @@ void SocketController::OpenOrResume() {
 
 void SocketController::ConnectToSocket() {
     SocketConnection(Trevanto::APIManager::BaseURL(), settings().socket.key);
+}
+
+bool SocketController::isConnectedOrSaysWhy() {
+    if (isConnected)
+        return true;
+    GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Match/Not connected"));
+    instance->ConnectToSocket();
+    return false;
 }
 
 void SocketController::CloseSocket() {

@@ -27,6 +27,10 @@ public:
     void OpenOrResume();
     void ConnectToSocket();
     void CloseSocket();
+    /// For a press that needs the connection: without one, tells the player why nothing happens,
+    /// connects again, and returns false. A connection is lost in an outage, or taken by another
+    /// game on the same account.
+    static bool isConnectedOrSaysWhy();
     /// Replaces the connection. The key is not used. Throws Error for a malformed address.
     static void SocketConnection(const std::string& address, const std::string& SHA_Key);
 

@@ -53,7 +53,7 @@ void ChallangeNotification::SetMessage(const ChallangeInvite& invite) {
 
 void ChallangeNotification::Accept() {
     AudioManager::Instance()->ButtonClick();
-    if (!SocketController::isConnected)
+    if (!SocketController::isConnectedOrSaysWhy())
         return;
     Modules::isChalangenotification = false;
     if (!Modules::isMpResultScreen)

@@ -4,12 +4,10 @@
 #include "game/GlobalScript/Api/APIManager.h"
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/Scripts/Generals/Player.h"
-#include "game/Scripts/Localization/LocalizationManager.h"
 #include "game/Scripts/MultiPlayer/Entry/FindFriendsPanel.h"
 #include "game/Scripts/MultiPlayer/Entry/SelectEntryTable.h"
 #include "game/Scripts/MultiPlayer/Entry/SelectGameMode.h"
 #include "game/UISystem/AudioManager.h"
-#include "game/UISystem/Popups/GlobalErrorPopup.h"
 #include "game/UISystem/Utilities/Rows.h"
 
 namespace {
@@ -67,12 +65,8 @@ void EntryTable::PlayNow(const std::string& roomFee, const std::string& winAmoun
         FindFriendsPanel::instance->ShowRecent();
         keepStake(request.roomFee, request.winAmount, request.noOfPlayers);
         navigator().ShowPopup(PopupName::FindFriend);
-    } else if (SocketController::isConnected) {
+    } else if (SocketController::isConnectedOrSaysWhy()) {
         requestSeat(SocketEmits::joinPublic, request);
-    } else {
-        // Lost in an outage, or taken by another game on the same account.
-        GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Match/Not connected"));
-        SocketController::instance->ConnectToSocket();
     }
 }
 

@@ -114,7 +114,7 @@ void FindFriendsPanel::SearchFailed(const std::string& reply) {
 
 void FindFriendsPanel::PlayNow(std::string opponentId) {
     using namespace Modules;
-    if (!SocketController::isConnected)
+    if (!SocketController::isConnectedOrSaysWhy())
         return;
     SelectGameMode::gameMode = GameMode::Private;
     mp_OppoId = std::move(opponentId);
