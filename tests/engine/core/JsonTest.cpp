@@ -1,5 +1,6 @@
 #include "engine/core/Dates.h"
 #include "engine/core/Error.h"
+#include "engine/core/JsonKeys.h"
 #include "engine/core/JsonRecord.h"
 
 #include <gmock/gmock.h>
@@ -95,36 +96,43 @@ std::string listOf(char open, char close, int count, std::string_view shape) {
     return text + close;
 }
 
-/// The processor time that reading takes on this thread, at its least of a few tries: time that
-/// other threads take is not counted, and the ratio of two such times does not depend on the
-/// machine's speed.
-double secondsToRead(const std::string& text) {
-    constexpr int kTries = 3;
-    double least = std::numeric_limits<double>::max();
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        timespec start{}, end{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-        (void)Json::parse(text);
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-        least = std::min(least, double(end.tv_sec - start.tv_sec) +
-                                    double(end.tv_nsec - start.tv_nsec) * 1e-9);
+/// A key that counts what is done with it: each comparison, and each look at its text.
+struct CountedKey {
+    static inline std::uint64_t uses = 0;
+
+    friend bool operator==(const CountedKey& left, const CountedKey& right) {
+        ++uses;
+        return left.text == right.text;
     }
-    return least;
+    explicit operator std::string_view() const {
+        ++uses;
+        return text;
+    }
+
+    std::string text;
+};
+
+/// How often merging `count` members, each key `repeats` times, uses a key.
+std::uint64_t usesToMerge(int count, int repeats) {
+    std::vector<std::pair<CountedKey, int>> members;
+    for (int index = 0; index < count; ++index)
+        members.push_back({{fmt::format("key{}", index / repeats)}, index});
+    CountedKey::uses = 0;
+    jsonKeys::mergeRepeatedKeys(members);
+    EXPECT_EQ(members.size(), size_t(count / repeats));
+    return CountedKey::uses;
 }
 
 } // namespace
 
-TEST(Json, FourTimesTheEntriesCostAboutFourTimesTheWork) {
-    constexpr int kCount = 10'000;
-    // A square would cost 16 times as much.
-    constexpr double kMostGrowth = 8;
-    for (const auto& [open, close, shape] :
-         {std::tuple('[', ']', R"({{"id":"z{}","points":{}}})"),
-          std::tuple('{', '}', R"("key{}":{})"), std::tuple('{', '}', R"("key{}":{{"a":1,"a":2}})"),
-          std::tuple('[', ']', "[{},{}]")}) {
-        const double growth = secondsToRead(listOf(open, close, 4 * kCount, shape)) /
-                              secondsToRead(listOf(open, close, kCount, shape));
-        EXPECT_LT(growth, kMostGrowth) << shape;
+TEST(Json, FourTimesTheMembersCostAboutFourTimesTheWork) {
+    constexpr int kCount = 2'000;
+    // A square would cost 16 times as much, a sort of the keys 4.5 to 4.7 times.
+    constexpr double kMostGrowth = 4.4;
+    for (const int repeats : {1, 2, 4}) {
+        const double growth =
+            double(usesToMerge(4 * kCount, repeats)) / double(usesToMerge(kCount, repeats));
+        EXPECT_LT(growth, kMostGrowth) << repeats;
     }
 }
 
