@@ -182,7 +182,10 @@ void MatchService::onRun(const Request& request) {
 
 void MatchService::leaveRoom(const Request& request) {
     const bool isSeated = matchNamedBy(request);
-    request.reply({{"status", 1}, {"message", "You have left"}, {"room", request.data["room"]}});
+    // Only a number goes back: a long text would be copied and sent in the turn that all share.
+    const Json& room = request.data.at("room");
+    request.reply(
+        {{"status", 1}, {"message", "You have left"}, {"room", room.is_number() ? room : Json()}});
     if (isSeated)
         withdraw(request.account);
 }

@@ -244,6 +244,8 @@ TEST_F(MatchTest, MalformedAndOversizedPacketsLeaveARaceAlone) {
              {Json(), Json(7), Json::array({1}), Json::object({{"id", bob->id}})})
             bob->client.emit(event, {junk});
     bob->score(5);
+    const Json longRoom = Json::object({{"room", std::string(900'000, '7')}});
+    EXPECT_TRUE(bob->ask("leaveRoom", longRoom)["room"].isNull()) << "a room that is no number";
 
     signIn("eve@example.org");
     engine::WebSocket raw(server->address() + "/socket.io/?EIO=4&transport=websocket",
