@@ -1,6 +1,7 @@
 #include "game/GlobalScript/ClaimSettling.h"
 
 #include "game/GlobalScript/Account.h"
+#include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/Scripts/Localization/LocalizationManager.h"
 #include "game/UISystem/Popups/GlobalErrorPopup.h"
@@ -20,13 +21,28 @@ ClaimAnswer claimAnswerOf(std::string_view reply) {
     return ClaimAnswer::Unknown;
 }
 
+namespace {
+
+// The player is told that the header is the server's only once it is: a wallet that could not be
+// read again is a plain failure.
+void tellOnceRefreshed() {
+    const auto onRefreshed = [](const AutoLoginMainData&) {
+        if (!navigator().isShown(PopupName::GlobalErrorPopup))
+            GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Server/Unsure"));
+    };
+    refreshWallet({&api(), onRefreshed},
+                  {&api(), [](const std::string& reply) { showFailure(reply); }});
+}
+
+} // namespace
+
 // A refusal's message, and an expired login's popup, are up already.
 ClaimAnswer settleClaim(std::string_view reply) {
     const ClaimAnswer answer = claimAnswerOf(reply);
-    refreshWallet();
-    const bool toldNothing = answer == ClaimAnswer::Done || answer == ClaimAnswer::Unknown;
-    if (toldNothing && !navigator().isShown(PopupName::GlobalErrorPopup))
-        GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Server/Unsure"));
+    if (answer == ClaimAnswer::Done || answer == ClaimAnswer::Unknown)
+        tellOnceRefreshed();
+    else
+        refreshWallet();
     return answer;
 }
 

@@ -125,6 +125,25 @@ TEST_P(LostAnswer, TheHeaderAndThePageShowWhatTheServerHoldsWithinTwoSeconds) {
     EXPECT_TRUE(shows(Modules::FormatString(double(wallet().coins))));
 }
 
+// The wallet read that settles the claim loses its answer too: the header still shows the old
+// totals, so the player is not told that they are the server's, and the popup still closes.
+TEST_F(LostAnswer, ASettleWhoseWalletReadIsLostSaysNothingOfTheWallet) {
+    const Claim& daily = kClaims[0];
+    play(daily.reach);
+    driver().server().setFault(daily.path, Fault::CutShort);
+    driver().server().setFault("/user/auto-login", Fault::CutShort);
+    play(daily.press);
+    awaitClaim(daily.path);
+    play("wait 2");
+    EXPECT_FALSE(shows("did not hear back from the server"));
+    EXPECT_TRUE(shows("Something went wrong"));
+
+    driver().server().setFault("/user/auto-login", Fault::None);
+    play("tap OK; wait 1");
+    EXPECT_TRUE(canPress(daily.pageAfterwards));
+    EXPECT_FALSE(canPress(daily.notOffered));
+}
+
 INSTANTIATE_TEST_SUITE_P(EachClaim, LostAnswer, testing::ValuesIn(kClaims),
                          [](const auto& info) { return std::string(info.param.name); });
 
