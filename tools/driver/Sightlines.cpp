@@ -241,15 +241,17 @@ struct Pieces {
         return found->second;
     }
 
-    /// Calls `visit` with each mesh that may hold the eye or stand in the way.
+    /// Calls `visit` with each mesh that may hold the eye or stand in the way. A piece that
+    /// has been destroyed since the chunk was first measured is passed over.
     template <class Visit>
     void forEachNear(const Sight& world, Visit&& visit) const {
         const Sight local = world.seenFrom(chunk->worldMatrix());
         for (const auto& [mesh, box] : still)
-            if (local.mayTouch(box))
+            if (mesh && local.mayTouch(box))
                 visit(*mesh);
         for (const Ref<Mesh>& mesh : loose)
-            if (world.mayTouch(mesh->model->bounds().transformed(mesh->object().worldMatrix())))
+            if (mesh &&
+                world.mayTouch(mesh->model->bounds().transformed(mesh->object().worldMatrix())))
                 visit(*mesh);
     }
 };
