@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -44,6 +45,16 @@ void holdHere(size_t size, const void* memory) {
     state.changed.wait(lock, [&] { return state.passes >= hold; });
 }
 
+/// The plain form's answer, or null where it would throw.
+template <typename... Args>
+void* orNull(Args... args) noexcept {
+    try {
+        return ::operator new(args...);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
 AllocationGate::AllocationGate(std::initializer_list<size_t> sizes) {
@@ -82,7 +93,8 @@ void AllocationGate::pass() {
     state.changed.notify_all();
 }
 
-// The other forms of new and delete come down to these.
+// Every form of new and delete is replaced, and each comes down to malloc and free, so that the
+// sanitizers see one kind of allocation whichever form a library (the graphics driver, say) pairs.
 
 void* operator new(size_t size) {
     void* memory = std::malloc(size > 0 ? size : 1);
@@ -93,10 +105,83 @@ void* operator new(size_t size) {
     return memory;
 }
 
+void* operator new[](size_t size) {
+    return ::operator new(size);
+}
+
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    return orNull(size);
+}
+
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+    return orNull(size);
+}
+
+void* operator new(size_t size, std::align_val_t alignment) {
+    const auto align = static_cast<size_t>(alignment);
+    void* memory =
+        std::aligned_alloc(align, (std::max(size, size_t{1}) + align - 1) / align * align);
+    if (!memory)
+        throw std::bad_alloc();
+    return memory;
+}
+
+void* operator new[](size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
 void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void* operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return orNull(size, alignment);
+}
+
+void* operator new[](size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return orNull(size, alignment);
+}
+
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
     std::free(memory);
 }
