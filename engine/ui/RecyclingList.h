@@ -37,7 +37,7 @@ public:
 
 private:
     struct Shown {
-        size_t index;
+        size_t index = 0;
         Ref<Object> row;
     };
 

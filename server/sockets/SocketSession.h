@@ -28,7 +28,7 @@ private:
 
     /// A packet read outside the turn, with an event ready for the service.
     struct Incoming {
-        Packet::Type type;
+        Packet::Type type{};
         decltype(Packet::id) id;
         SocketEvent event;
     };

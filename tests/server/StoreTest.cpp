@@ -244,7 +244,7 @@ TEST_F(Store, ClaimsSentAtOnceArePaidOnce) {
     };
     const Json slice = post("/reward/spin-reward-list")["newRewardList"][0];
     struct Claim {
-        const char* path;
+        const char* path = nullptr;
         Json body;
         Goods gain;
     };

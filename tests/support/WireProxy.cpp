@@ -15,6 +15,8 @@ constexpr int kNapMs = 5;
 
 int connectTo(int port) {
     const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (server < 0)
+        throw engine::Error("the proxy has no socket for its server");
     sockaddr_in address{.sin_family = AF_INET,
                         .sin_port = htons(std::uint16_t(port)),
                         .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -24,9 +26,12 @@ int connectTo(int port) {
 }
 
 bool sendAll(int socket, std::string_view bytes) {
-    for (ssize_t sent = 0; !bytes.empty(); bytes.remove_prefix(size_t(sent)))
-        if ((sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL)) <= 0)
+    while (!bytes.empty()) {
+        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
             return false;
+        bytes.remove_prefix(size_t(sent));
+    }
     return true;
 }
 

@@ -62,6 +62,7 @@ std::vector<Shape> shapesIn(const Geometry& solid) {
         shape->second.firsts.push_back(i);
     }
     std::vector<Shape> found;
+    found.reserve(shapes.size());
     for (auto& [leader, shape] : shapes)
         found.push_back(std::move(shape));
     return found;

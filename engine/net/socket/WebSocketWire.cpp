@@ -114,7 +114,7 @@ std::optional<WebSocketWire::Frame> WebSocketWire::read() {
         return std::nullopt;
 
     const auto size = lengthBytes ? readBigEndian(bytes.substr(kFixedHeadSize, lengthBytes)) : mark;
-    const Opcode opcode = Opcode(first & kOpcodeBits);
+    const auto opcode = Opcode(first & kOpcodeBits);
     const bool isTooLong = size > kLargestMessage;
     if (size > kLongestFrame || (isTooLong && opcode > Opcode::Binary) || first & kReservedBits ||
         isMasked != (role_ == Role::Server))

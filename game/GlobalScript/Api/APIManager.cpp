@@ -126,7 +126,7 @@ void APIManager::send(Road road, HttpRequest request, OnReply onSuccess, OnReply
 
 void APIManager::succeed(Road road, const std::string& reply, const OnReply& onSuccess) {
     // Reading a list of thousands of entries would hold up the frame.
-    constexpr size_t kLongReply = 64 * 1024;
+    constexpr size_t kLongReply = size_t{64} * 1024;
     if (reply.size() < kLongReply) {
         guarded("APIManager", [&] { reactToSuccess(road, saidIn(reply)); });
         return onSuccess(reply);

@@ -62,7 +62,7 @@ std::optional<Payload> openReply(std::string_view reply) try {
 /// reply in a later frame, on the main thread, so that the reading holds up no frame.
 template <class Payload>
 void openReplyAside(const std::string& reply,
-                    engine::Callback<std::optional<Payload>&, const std::string&> then) {
+                    const engine::Callback<std::optional<Payload>&, const std::string&>& then) {
     struct Opening {
         std::string reply;
         std::optional<Payload> payload;

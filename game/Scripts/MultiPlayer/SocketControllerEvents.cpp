@@ -61,9 +61,11 @@ const std::map<SocketEvents, std::vector<std::string_view>> kNeeds = {
 
 bool carries(const Json& payload, std::string_view path) {
     const Json* value = &payload;
-    for (const std::string_view name : engine::split(path, '/'))
-        if (!(value = value->find(name)))
+    for (const std::string_view name : engine::split(path, '/')) {
+        value = value->find(name);
+        if (!value)
             return false;
+    }
     return !value->isNull();
 }
 

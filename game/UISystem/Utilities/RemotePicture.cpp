@@ -6,6 +6,7 @@
 
 /// What an image that is shown one picture after another is waiting for, so that a slow
 /// download never covers a later one, and the sprite that it shows without one.
+// NOLINTNEXTLINE(misc-use-internal-linkage): components are registered by name, outside.
 class AwaitedPicture final : public Component {
 public:
     std::string address;

@@ -115,6 +115,7 @@ struct CountedKey {
 /// How often merging `count` members, each key `repeats` times, uses a key.
 std::uint64_t usesToMerge(int count, int repeats) {
     std::vector<std::pair<CountedKey, int>> members;
+    members.reserve(size_t(count));
     for (int index = 0; index < count; ++index)
         members.push_back({{fmt::format("key{}", index / repeats)}, index});
     CountedKey::uses = 0;

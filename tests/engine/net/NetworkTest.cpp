@@ -95,7 +95,7 @@ TEST_F(NetworkTest, WorkAsideEndsInALaterFrameOnTheMainThreadAndWaitsInLockstep)
     network().setLockstep(true);
     release.set_value();
     const auto slowWork = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
-    network().runAside(slowWork, {&caller, [&] { replies.push_back("second"); }});
+    network().runAside(slowWork, {&caller, [&] { replies.emplace_back("second"); }});
     EXPECT_THAT(replies, IsEmpty());
     frame();
     EXPECT_EQ(deliveredOn, std::this_thread::get_id());

@@ -278,7 +278,7 @@ std::string frameOf(char first, std::string_view payload) {
 
 TEST(WebSocketWire, PassesOverAMessageTooLongToKeepAndReadsOn) {
     constexpr size_t kMost = WebSocketWire::kLargestMessage;
-    constexpr size_t kChunk = 64 * 1024;
+    constexpr size_t kChunk = size_t{64} * 1024;
     const std::string tooLong(kMost + 1, 'x'), half(kMost / 2 + 1, 'x');
     for (const std::string& stream :
          {frameOf('\x81', tooLong), frameOf('\x82', tooLong),

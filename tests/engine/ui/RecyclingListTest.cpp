@@ -25,7 +25,7 @@ protected:
     RecyclingList& list() { return RecyclingList::on(at("Rows")); }
     ScrollArea& area() { return the<ScrollArea>("List"); }
 
-    void show(size_t count, std::function<float(size_t)> heightOf = {}) {
+    void show(size_t count, const std::function<float(size_t)>& heightOf = {}) {
         list().show(page->find("Row"), count, [this, heightOf](Object& row, size_t index, bool) {
             row.get<Text>()->format("Entry {}", index);
             if (heightOf)

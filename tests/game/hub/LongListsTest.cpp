@@ -32,9 +32,9 @@ struct LongPage {
     std::string_view list; ///< The name of the list's content.
     std::string_view last; ///< What the last entry's row shows.
     size_t entries = kEntries;
-    std::string beforePayload = {}; ///< If any, what answers while `before` is played.
-    void (*fetch)() = nullptr;      ///< Asks for the list, before `open`.
-    std::string_view after = {};
+    std::string beforePayload; ///< If any, what answers while `before` is played.
+    void (*fetch)() = nullptr; ///< Asks for the list, before `open`.
+    std::string_view after;
 
     friend void PrintTo(const LongPage& page, std::ostream* out) { *out << page.name; }
 };

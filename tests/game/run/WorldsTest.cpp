@@ -113,8 +113,9 @@ protected:
     /// A lane that has no floor somewhere along the chunk.
     static int openLane(const Object& chunk) {
         for (const int lane : {-1, 0, 1})
-            for (float z = -89.5f; z < 90; ++z)
-                if (!engine::physics().raycast(chunk.position() + Vec3(5 * lane, 1, z),
+            for (int step = 0; step < 180; ++step)
+                if (!engine::physics().raycast(chunk.position() +
+                                                   Vec3(5 * lane, 1, -89.5f + float(step)),
                                                Vec3(0, -1, 0), 2))
                     return lane;
         throw engine::Error("the chunk has no gap");

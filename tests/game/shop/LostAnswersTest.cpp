@@ -13,9 +13,9 @@ struct Claim {
     std::string press;          ///< Those that send the claim.
     std::string pageAfterwards; ///< A control that the page offers once the server has settled.
     std::string notOffered;     ///< One that it no longer offers; empty for a claim made again.
-    std::string retry = {};     ///< Commands that try the claim again, if any,
-    std::string shown = {};     ///< and a text that the page then shows.
-    std::string toHeader = {};  ///< Commands that uncover the header, where the page hides it.
+    std::string retry;          ///< Commands that try the claim again, if any,
+    std::string shown;          ///< and a text that the page then shows.
+    std::string toHeader;       ///< Commands that uncover the header, where the page hides it.
 };
 
 void PrintTo(const Claim& claim, std::ostream* out) {

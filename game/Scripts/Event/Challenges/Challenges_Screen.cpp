@@ -25,6 +25,7 @@ struct ChallengePage {
     std::vector<Challenge> achievementList, missionList;
     int totalPages = 0;
 };
+// NOLINTNEXTLINE(misc-use-internal-linkage): the page's header names the type.
 RECORD(ChallengePage, achievementList, missionList, totalPages)
 
 namespace {

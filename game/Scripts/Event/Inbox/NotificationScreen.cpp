@@ -67,15 +67,15 @@ void NotificationScreen::NotificationSuccess(const std::string& reply) {
             entries.emplace();
         if (!entries)
             return NotificationFailed(text);
-        showEntries(entries);
+        showEntries(*entries);
     };
     openReplyAside<std::vector<NotificationData>>(reply, {this, onEntries});
 }
 
-void NotificationScreen::showEntries(std::optional<std::vector<NotificationData>>& entries) {
-    std::erase_if(*entries, [](const auto& each) { return each.notification_id.empty(); });
+void NotificationScreen::showEntries(std::vector<NotificationData>& entries) {
+    std::erase_if(entries, [](const auto& each) { return each.notification_id.empty(); });
     clearRows(*Notification_Container);
-    entries_ = std::move(*entries);
+    entries_ = std::move(entries);
     showRows<NotificationDataPrefab>(
         *Notification_Container, NotificationData_Prefab, entries_.size(),
         [this](NotificationDataPrefab& row, size_t index) { row.SetData(entries_[index]); });

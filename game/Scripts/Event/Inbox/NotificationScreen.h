@@ -33,7 +33,7 @@ public:
 
 private:
     void NotificationSuccess(const std::string& reply);
-    void showEntries(std::optional<std::vector<NotificationData>>& entries);
+    void showEntries(std::vector<NotificationData>& entries);
     void NotificationFailed(const std::string& reply);
     void endFetch(bool isEmpty);
     void clear();

@@ -23,6 +23,7 @@ struct LeaderBoardData {
     bool userFound = false;
     std::vector<LeaderBoardListData> leaderboardData;
 };
+// NOLINTNEXTLINE(misc-use-internal-linkage): the page's header names the type.
 RECORD(LeaderBoardData, userData, userFound, leaderboardData)
 
 namespace {
