@@ -129,21 +129,34 @@ bool crosses(const Geometry& solid, Vec3 from, Vec3 to) {
     return false;
 }
 
-/// A point is inside a model when a ray from it leaves through an odd number of its faces; the two
-/// faces of a two-sided shape count once. Models drop the faces that no one sees, so three rays
-/// vote.
+/// A point is inside a model when the nearest face that a ray from it crosses faces away from it:
+/// the ray leaves the shape there. Models drop the faces that no one sees and leave some shapes
+/// open, so the faces crossed cannot be counted; the nearest one's side can. A two-sided shape
+/// has a face each way at one place, and holds nothing. The rays lean a little off the axes, so
+/// that none runs exactly through an edge of shapes laid out on the lanes' grid, and three vote.
 bool encloses(const Geometry& solid, Vec3 point) {
     constexpr float kFar = 1000, kSamePlace = 1e-5f;
     int votes = 0;
-    for (const Vec3 way : {Vec3(0, 1, 0), Vec3(0, 0, -1), Vec3(1, 0, 0)}) {
-        std::vector<float> crossings;
-        for (std::uint32_t first = 0; first < solid.indices.size(); first += 3)
-            if (const float t = crossing(solid, first, point, point + way * kFar); t >= 0)
-                crossings.push_back(t);
-        std::ranges::sort(crossings);
-        const auto same = [](float a, float b) { return b - a < kSamePlace; };
-        crossings.erase(std::ranges::unique(crossings, same).begin(), crossings.end());
-        votes += int(crossings.size() % 2);
+    for (Vec3 way :
+         {Vec3(0.0131f, 1, 0.0217f), Vec3(0.0173f, -0.0113f, -1), Vec3(1, 0.0191f, -0.0071f)}) {
+        way = glm::normalize(way);
+        float nearest = 2;
+        bool leaves = false, enters = false;
+        for (std::uint32_t first = 0; first < solid.indices.size(); first += 3) {
+            const float t = crossing(solid, first, point, point + way * kFar);
+            if (t < 0 || t > nearest + kSamePlace)
+                continue;
+            if (t < nearest - kSamePlace)
+                leaves = enters = false;
+            nearest = std::min(nearest, t);
+            const auto corner = [&](size_t i) {
+                return solid.vertices[solid.indices[first + i]].position;
+            };
+            const bool away =
+                glm::dot(glm::cross(corner(1) - corner(0), corner(2) - corner(0)), way) > 0;
+            (away ? leaves : enters) = true;
+        }
+        votes += int(leaves && !enters);
     }
     return votes >= 2;
 }
@@ -178,7 +191,7 @@ Vec3 nearestOn(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
 /// The eye, and the middle and the top of the hero's body, as seen from one space.
 struct Sight {
     Vec3 eye, body, head;
-    float reach; ///< How near to the eye a face is cut by the near clip, in the world.
+    float reach = 0; ///< How near to the eye a face is cut by the near clip, in the world.
 
     Sight seenFrom(const Mat4& space) const {
         const Mat4 toLocal = glm::inverse(space);
@@ -265,6 +278,13 @@ bool reaches(const TerrainInformation& chunk, const Sight& world) {
            chunk.z() - half < std::max(world.eye.z, world.body.z);
 }
 
+/// How far from the eye the near clip reaches, at the corners of the picture.
+float nearReach(const engine::Camera& camera) {
+    constexpr float kWidestAspect = 9.0f / 16;
+    const float slope = std::tan(glm::radians(camera.fov) / 2);
+    return camera.nearClip * std::sqrt(1 + slope * slope * (1 + kWidestAspect * kWidestAspect));
+}
+
 std::string nameOf(const TerrainInformation& chunk, const Model& model) {
     const std::string_view name = model.name;
     return fmt::format("{} {}", chunk.codeTerrain, name.substr(name.find('.') + 1));
@@ -279,7 +299,8 @@ Sightlines Sightlines::now() {
         return {};
     const HeroController& hero = *Modules::mainCharacter->get<HeroController>();
     const Object& body = *hero.myCollider;
-    const Sight world{camera->object().position(), body.position(), body.toWorld({0, 0.5f, 0})};
+    const Sight world{camera->object().position(), body.position(), body.toWorld({0, 0.5f, 0}),
+                      nearReach(*camera->object().get<engine::Camera>())};
     std::set<std::string> inside, hidden;
     for (const Ref<Object>& shown : track->listShowTerrain) {
         const TerrainInformation& chunk = *shown->get<TerrainInformation>();
