@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/MainGame/Hud/PanelShowUseItem.h"
 #include "tests/game/run/RunFixture.h"
 
 using testing::AllOf, testing::Ge, testing::Le;
@@ -120,6 +121,28 @@ TEST_F(HeroMovesTest, ATunnelIsNoPitAndLocksTheHeadStart) {
     play("wait 3");
     EXPECT_NEAR(place().y, 0, 0.05);
     EXPECT_TRUE(isRunning() && Modules::allowUseHoverbike && !Modules::isTunnel);
+}
+
+TEST_F(HeroMovesTest, ALiftThatRunsOutOverATunnelComesDownPastItsRoof) {
+    begin();
+    for (const TypeItems lift : {TypeItems::jetpack, TypeItems::hoverbike, TypeItems::trampoline}) {
+        SCOPED_TRACE(engine::nameOf(lift));
+        hero().RunFunctionItem(lift, place().x, false);
+        secondsUntil([] { return place().y > 12; });
+        approach("tunnel", 0);
+        secondsUntil([] { return Modules::isTunnel; });
+        const float aloft = place().y;
+        if (const Ref<PanelShowUseItem> slot = PanelShowUseItem::of(lift))
+            slot->RemovePanel(true);
+        float lowest = aloft;
+        secondsUntil([&] {
+            lowest = std::min(lowest, place().y);
+            return !Modules::isTunnel;
+        });
+        EXPECT_EQ(lowest, aloft);
+        secondsUntil(isRunning);
+        EXPECT_NEAR(place().y, 0, 0.1); // A trampoline lands on a board.
+    }
 }
 
 TEST_F(HeroMovesTest, ASideHitBouncesBackAndTheNextOneIsCapture) {

@@ -119,6 +119,10 @@ void HeroController::SetFallJumpHero() {
 bool HeroController::keepsHanging() {
     if (hasSlot(TypeItems::jetpack) || hasSlot(TypeItems::hoverbike))
         return true;
+    // Coming down over a tunnel would pass through its roof: a lift that runs out there ends
+    // past it.
+    if (Run::isAloft() && Modules::isTunnel)
+        return true;
     if (isClimbingToBonus())
         return waitsForBonusRoad() || hangs(countTimeFallNormal, timeFallNormal);
     if (Modules::useTrampoline ? hangs(countTimeFallJumper, timeFallJumper)
