@@ -97,10 +97,7 @@ struct LongCameraRun : RunFixture, testing::WithParamInterface<std::tuple<Enviro
     }
 };
 
-// Off until the pieces that it lists are mended: overhead pieces that a flight's camera rises
-// through (Tokyo's viaduct, gantries, arches, City's underpass), Forest's canopies, Underwater's
-// wreck. Run it with --gtest_also_run_disabled_tests.
-TEST_P(LongCameraRun, DISABLED_SeesTheHeroFromOutsideEveryPiece) {
+TEST_P(LongCameraRun, SeesTheHeroFromOutsideEveryPiece) {
     std::tie(options.run, options.seed) = GetParam();
     play("until status play");
     start = Time::realNow();
