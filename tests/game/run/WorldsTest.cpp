@@ -1,8 +1,12 @@
 // What the rules of an environment expect of its bundle.
 
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sky.h"
+#include "engine/scene/Input.h"
 #include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Effects/RotateSkyBox.h"
 #include "game/Scripts/MainGame/Items/ItemInformation.h"
 #include "game/Scripts/MainGame/Setup/CreatePoolTerrains.h"
@@ -127,7 +131,85 @@ protected:
     }
 };
 
-// The hero runs into the gap of a chunk swept clear of obstacles.
+const engine::Camera& runCamera() {
+    return *CameraController::instance->object().get<engine::Camera>();
+}
+
+/// The points of the world, on the screen.
+std::vector<Vec2> onTheScreen(const std::vector<Vec3>& places) {
+    std::vector<Vec2> points;
+    for (const Vec3 place : places)
+        points.push_back(Vec2(runCamera().worldToScreen(place)));
+    return points;
+}
+
+/// The places of a grid across the road, `from` and `to` ahead of a place.
+std::vector<Vec3> acrossTheRoad(Vec3 place, float from, float to) {
+    std::vector<Vec3> places;
+    for (float x = -7.5f; x <= 7.5f; x += 0.5f)
+        for (float z = from; z <= to; z += 0.5f)
+            places.push_back(place + Vec3(x, 0, z));
+    return places;
+}
+
+/// The middle of the screen, clear of the counters and the buttons.
+std::vector<Vec2> middleOfTheScreen() {
+    const Vec2 size(engine::service<engine::Display>().size);
+    std::vector<Vec2> points;
+    for (float x = 0.15f; x < 0.85f; x += 0.02f)
+        for (float y = 0.25f; y < 0.8f; y += 0.02f)
+            points.push_back(size * Vec2(x, y));
+    return points;
+}
+
+/// How bright the pixel of each point is now, from 0 to 255.
+std::vector<float> brightnessAt(const std::vector<Vec2>& points) {
+    const engine::Picture frame = engine::service<engine::Renderer>().capture();
+    std::vector<float> brightness;
+    for (const Vec2 point : points) {
+        const engine::Rgba pixel =
+            frame.at(std::clamp(int(point.x), 0, frame.width() - 1),
+                     std::clamp(frame.height() - 1 - int(point.y), 0, frame.height() - 1));
+        brightness.push_back(0.2126f * pixel.r + 0.7152f * pixel.g + 0.0722f * pixel.b);
+    }
+    return brightness;
+}
+
+/// How bright the road ahead of the hero is, in its middling pixel.
+float roadBrightness() {
+    std::vector<float> road = brightnessAt(onTheScreen(acrossTheRoad(Vec3(0), 6, 20)));
+    std::ranges::nth_element(road, road.begin() + ptrdiff_t(road.size() / 2));
+    return road[road.size() / 2];
+}
+
+/// The share of the points whose pixel is under 0.4 as bright as the road: what a player sees as a
+/// hole in the world. A lit pit, even in Tokyo's night, is over half as bright.
+float darkShare(const std::vector<Vec2>& points, float road) {
+    constexpr float kHole = 0.4f;
+    const std::vector<float> brightness = brightnessAt(points);
+    return float(
+               std::ranges::count_if(brightness, [&](float each) { return each < road * kHole; })) /
+           float(brightness.size());
+}
+
+constexpr float kDarkestShare = 0.1f;
+/// A hero this deep has left the road's eye above it.
+constexpr float kBelowTheEye = -10;
+
+// What lies below the road shows through the gap, lit as the world is, not a black void.
+TEST_P(PitTest, ShowsWhatLiesBelowTheRoadThroughTheGap) {
+    enterPastTheTutorial(GetParam().world);
+    const Object& chunk = approachChunk(GetParam().chunk, 3);
+    clearObstaclesAround(chunk.position(), 95);
+    secondsUntil([&] { return chunk.position().z <= 35; });
+    // The pit is 10 long and ends at the chunk's middle.
+    EXPECT_LT(
+        darkShare(onTheScreen(acrossTheRoad(chunk.position(), -9.5f, -0.5f)), roadBrightness()),
+        kDarkestShare);
+}
+
+// The hero runs into the gap of a chunk swept clear of obstacles. Where the fall goes deeper than
+// the eye, the depths stay in view.
 TEST_P(PitTest, AFallEndsTheRunAtTheDepthOfItsWorld) {
     const auto [world, code, endsBelow] = GetParam();
     enterPastTheTutorial(world);
@@ -137,12 +219,17 @@ TEST_P(PitTest, AFallEndsTheRunAtTheDepthOfItsWorld) {
     const Object& chunk = approachChunk(code, 3);
     clearObstaclesAround(chunk.position(), 95);
     moveTo(openLane(chunk));
+    const float road = roadBrightness();
     float lowestInPlay = 0;
+    float darkInTheDepths = 0;
     secondsUntil([&] {
         if (Run::isPlaying())
             lowestInPlay = std::min(lowestInPlay, place().y);
+        if (place().y < kBelowTheEye)
+            darkInTheDepths = std::max(darkInTheDepths, darkShare(middleOfTheScreen(), road));
         return Run::isOver();
     });
+    EXPECT_LT(darkInTheDepths, kDarkestShare);
     // The check sees where the last frame left the hero.
     EXPECT_NEAR(lowestInPlay, endsBelow, 1);
     EXPECT_LT(place().y, endsBelow);
@@ -151,7 +238,10 @@ TEST_P(PitTest, AFallEndsTheRunAtTheDepthOfItsWorld) {
 INSTANTIATE_TEST_SUITE_P(, PitTest,
                          testing::Values(Pit{Environment::Tokyo, "D00", -30},
                                          Pit{Environment::City, "A05", -1.3f},
-                                         Pit{Environment::Forest, "A05", -1.3f}),
+                                         Pit{Environment::Forest, "A05", -1.3f},
+                                         Pit{Environment::SteamPunk, "A14", -1.3f},
+                                         Pit{Environment::WinterWonderland, "B04", -1.3f},
+                                         Pit{Environment::DreamDimension, "B03", -1.3f}),
                          [](const auto& info) { return std::string(nameOf(info.param.world)); });
 
 struct EveryWorld : WorldsTest, testing::WithParamInterface<Environment> {
