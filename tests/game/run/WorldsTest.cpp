@@ -233,6 +233,10 @@ TEST_P(PitTest, AFallEndsTheRunAtTheDepthOfItsWorld) {
     // The check sees where the last frame left the hero.
     EXPECT_NEAR(lowestInPlay, endsBelow, 1);
     EXPECT_LT(place().y, endsBelow);
+    // Behind the revive box the hero comes to rest on what lies below, in view.
+    constexpr float kLowestFloor = -47;
+    play("wait 3");
+    EXPECT_GT(place().y, kLowestFloor);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PitTest,
