@@ -6,6 +6,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/GlobalScript/Api/APIManager.h"
+#include "game/GlobalScript/Api/Failure.h"
 #include "game/Scripts/Event/News/WhatsNewPrefab.h"
 #include "game/Scripts/Shop/Rewards/WalletTexts.h"
 #include "game/UISystem/Utilities/Rows.h"
@@ -52,10 +53,11 @@ void WhatsNewScreen::fillRow(::WhatsNewPrefab& row, size_t index) const {
         picture ? picture : WhatsNewPrefab->getBelow<::WhatsNewPrefab>()->Image->sprite;
 }
 
-void WhatsNewScreen::WhatsNewApiFailed(const std::string&) {
+// A lost list says nothing of whether there is news.
+void WhatsNewScreen::WhatsNewApiFailed(const std::string& reply) {
     Log::info("whatsnewFailed");
     waiting->setActive(false);
-    emptyPanel->setActive(announcements_.size() == 0);
+    Trevanto::showFailure(reply);
 }
 
 Asset<Sprite> WhatsNewScreen::pictureOf(std::string_view type) const {

@@ -17,7 +17,7 @@ public:
 
 private:
     void WhatsNewApiSuccess(const std::string& msg);
-    void WhatsNewApiFailed(const std::string& msg);
+    void WhatsNewApiFailed(const std::string& reply);
     void fillRow(::WhatsNewPrefab& row, size_t index) const;
     /// Empty for an unknown type.
     Asset<Sprite> pictureOf(std::string_view type) const;

@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Text.h"
 #include "game/GlobalScript/Api/APIManager.h"
+#include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/Scripts/Event/Profile/Transaction_Item.h"
 #include "game/Scripts/Event/Settings/SignOut.h"
@@ -63,7 +64,8 @@ void TransactionScreen::showTransactions(std::optional<std::vector<TransactionDa
         [this](Transaction_Item& row, size_t index) { row.show(transactions_[index]); });
 }
 
-void TransactionScreen::Onfali(const std::string&) {
+void TransactionScreen::Onfali(const std::string& reply) {
     Log::info("fails");
     waiting->setActive(false);
+    showFailure(reply);
 }

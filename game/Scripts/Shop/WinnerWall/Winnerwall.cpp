@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/GlobalScript/Api/APIManager.h"
+#include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/Scripts/AdsManager/Analytics/AppflyerAnalyticsManager.h"
 #include "game/Scripts/Shop/GiftCards/GiftCardPrefeb.h"
@@ -168,13 +169,14 @@ void Winnerwall::showPage(int pageCount) {
     loadingCanvas->setEnabled(false);
 }
 
-// A further page is asked for again at the next scroll.
-void Winnerwall::pageFailed(const std::string&) {
+// A further page is asked for again at the next scroll. A lost list says nothing of whether there
+// is anything to show.
+void Winnerwall::pageFailed(const std::string& reply) {
     Log::info("On Fail ");
     if (page > 1)
         --page;
-    else
-        showPage(0);
+    loadingCanvas->setEnabled(false);
+    showFailure(reply);
 }
 
 // A player who has left the gift cards meanwhile is not pulled back.
