@@ -68,6 +68,16 @@ TEST_F(Challenges, ScrollingLoadsEachPageOnce) {
     EXPECT_EQ(rowCount(), 14u);
 }
 
+TEST_F(Challenges, AFurtherPageThatDidNotArriveIsAskedForAgain) {
+    play("signin; tap Challenges; wait 1");
+    driver().server().setFault("/achievement/fetch-achievements", Fault::HangUp);
+    play("drag 270 100 270 700; wait 2.5; tap OK; wait 0.5");
+    driver().server().setFault("/achievement/fetch-achievements", Fault::None);
+    EXPECT_EQ(rowCount(), 10u);
+    play("drag 270 100 270 700; wait 1.5");
+    EXPECT_EQ(rowCount(), 14u);
+}
+
 TEST_F(Challenges, AReplyFromBeforeATabSwitchIsDropped) {
     play("signin; tap Challenges; wait 1; hold on");
     play("tap Missions; tap Achievements; tap Missions; hold off; wait 1");

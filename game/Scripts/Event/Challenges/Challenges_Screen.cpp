@@ -144,9 +144,12 @@ void Challenges_Screen::showPage(std::optional<ChallengePage>& payload, const st
     engine::rebuildLayout(*Content);
 }
 
-// A page that did not arrive says nothing of whether there are challenges.
+// A page that did not arrive says nothing of whether there are challenges. A further one is asked
+// for again at the next scroll.
 void Challenges_Screen::OnChallengesDataFailed(const std::string& reply) {
     Log::info("<size=16><color=yellow> Achievement Data Failed to Load </color></size>");
+    if (page > 1)
+        --page;
     LoadingCanvas->setEnabled(false);
     showFailure(reply);
 }
