@@ -6,7 +6,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Input.h"
 #include "engine/storage/Storage.h"
+#include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/StartUp/StartFailure.h"
+#include "game/Scripts/Generals/RunState.h"
 #include "platform/Settings.h"
 #include "platform/desktop/Desktop.h"
 #include "server/Server.h"
@@ -49,6 +51,12 @@ Application::Application(const Options& options, const Clock& clock)
         startLocalServer(folders, clock);
 
     provideStorage(folders);
+    // A run in play is not stopped: the save at its end meets the same disk, and tells then.
+    preferences().onUnsaved = [folder = folders.data] {
+        if (Modules::statusGame != StatusGame::play &&
+            troubleWith(folder) == StartTrouble::DiskFull)
+            Trevanto::showFullStorage();
+    };
     if (startFailure_)
         world_.provide(startFailure_);
     world_.provide(std::make_shared<Library>(installedDataFolder() / "game.pack"));

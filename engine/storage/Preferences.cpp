@@ -57,7 +57,9 @@ Preferences::Preferences(Path file, std::unique_ptr<FileReplacer> disk)
     load();
 }
 
+// Whoever would be told may be gone by now.
 Preferences::~Preferences() {
+    onUnsaved = {};
     commit();
 }
 
@@ -113,6 +115,8 @@ bool Preferences::commit() {
     } catch (const Error& error) {
         Log::error("The preferences were not saved: {}", error.what());
     }
+    if (changed_ && onUnsaved)
+        onUnsaved();
     return !changed_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/storage/FileReplacer.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ public:
     /// Writes the changes, if there are any. On failure it logs, keeps the old file and returns
     /// false; the changes stay in memory for the next commit.
     bool commit();
+
+    /// Called after each commit that failed, but for the last one, on destruction.
+    std::function<void()> onUnsaved;
 
 private:
     template <class T>

@@ -40,7 +40,7 @@ void APIManager::reactToFailure(Road road, const engine::HttpResponse& response)
     if (response.status == kHttpNotFound && isSessionExpired(response.body))
         navigator().ShowPopup(PopupName::SessionExpirePopup);
     else if (response.status == kHttpInsufficientStorage)
-        GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Server/DiskFull"), kTitle);
+        showFullStorage();
     else if (road == Road::Delete)
         GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Server/Failed"), kTitle);
     else if (Json::parseOrNull(response.body)["status"].asText() == "failure")

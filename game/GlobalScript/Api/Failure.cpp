@@ -27,4 +27,9 @@ void showRefusalOrFailure(std::string_view reply, std::string title) {
         showFailure(reply);
 }
 
+void showFullStorage() {
+    if (ViewController::Instance && !ViewController::Instance->object().isDoomed())
+        GlobalErrorPopup::Raise(LocalizationManager::FindKeyEntry("Server/DiskFull"), "oops!");
+}
+
 } // namespace Trevanto

@@ -15,4 +15,8 @@ void showFailure(std::string_view reply);
 /// refusal is raised under that title.
 void showRefusalOrFailure(std::string_view reply, std::string title = "oops!");
 
+/// That what was just done could not be saved, as the device's or the server's storage is full.
+/// Does nothing where there is no popup to say it, as between two scenes.
+void showFullStorage();
+
 } // namespace Trevanto

@@ -53,4 +53,16 @@ TEST_F(FullDiskTest, AFullDiskMidSessionIsToldAsSuch) {
     play("wanderhome");
 }
 
+TEST_F(FullDiskTest, ASaveOfTheGameItselfThatFailsMidSessionIsTold) {
+    play("signin; until connected true; tap Settings; wait 1");
+    const std::string popups = state()["popups"].dump();
+    disk.fill();
+    play("tap Music; wait 0.5");
+    EXPECT_TRUE(shows("The storage is full, so this could not be saved."));
+    play("tap OK; wait 0.5");
+    disk.empty();
+    play("tap Music; wait 0.5");
+    EXPECT_EQ(state()["popups"].dump(), popups) << "a save that went through says nothing";
+}
+
 } // namespace
