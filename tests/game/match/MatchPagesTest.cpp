@@ -237,7 +237,8 @@ TEST_F(MatchPages, AnInvitationIsAcceptedOnlyByItsButton) {
 TEST_F(MatchPages, APushCountsOnlyIfItIsAnInvitation) {
     const auto& push = service<platform::PushMessaging>().onMessage;
     for (const char* other :
-         {"", "news", "[1]", R"({"roomCode": 5})", R"({"roomCode": {}, "opp_id": 1})"})
+         {"", "news", "[1]", R"({"roomCode": 5})", R"({"roomCode": {}, "opp_id": 1})",
+          R"({"roomCode": null, "opp_id": null})"})
         push({.data = {{"first", other}}});
     EXPECT_EQ(play("wait 1; state")["popups"].size(), 0u);
 

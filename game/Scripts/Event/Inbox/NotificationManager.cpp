@@ -19,7 +19,7 @@ constexpr const char* kChannel = "channel_id";
 
 void takeInvitation(const std::string& data) {
     const auto json = engine::Json::parseOrNull(engine::replaceAll(data, "\\", ""));
-    const auto invite = json.has("roomCode") && json.has("opp_id")
+    const auto invite = SocketController::isOfUse(SocketEvents::challengeInvitation, json)
                             ? SocketController::read<ChallangeInvite>(json)
                             : std::nullopt;
     if (!invite)
