@@ -149,8 +149,9 @@ TEST_F(Profile, ANetworksPageOpensOnlyOnceTheFollowIsReported) {
     driver().server().setFault("/user/user-track", Fault::HangUp);
     play("tap Instagram; wait 0.5");
     EXPECT_THAT(browser.lastOpened(), testing::EndsWith("/privacy-policy/"));
+    EXPECT_TRUE(hasPopup("GlobalErrorPopup")) << "a tap that opens nothing says why";
     driver().server().setFault("/user/user-track", Fault::None);
-    play("tap Instagram; wait 0.5");
+    play("tap OK; wait 0.5; tap Instagram; wait 0.5");
     EXPECT_EQ(sentTo("/user/user-track").back().dump(), R"({"follow_on_insta":1})");
     EXPECT_THAT(browser.lastOpened(), testing::EndsWith("instagram"));
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/ui/Button.h"
 #include "game/GlobalScript/Api/APIManager.h"
+#include "game/GlobalScript/Api/Failure.h"
 #include "platform/Browser.h"
 
 namespace Trevanto::Social {
@@ -38,7 +39,10 @@ void SocialMedia::OpenSocialMediaPlateform() {
     api().FollowSocialMedia(
         engine::Json::object({{followKey(socialMediaType), 1}}).dump(),
         {this, &SocialMedia::OnFollowSocialMediaSuccess},
-        api().logOnly("<size=16><color=red>Failed to follow social media</color></size>"));
+        {this, [](const std::string& reply) {
+             Log::info("<size=16><color=red>Failed to follow social media</color></size>");
+             showFailure(reply); // Else the tap would seem to do nothing.
+         }});
 }
 
 void SocialMedia::OnFollowSocialMediaSuccess(const std::string&) {
