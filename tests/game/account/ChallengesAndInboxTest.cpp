@@ -106,7 +106,11 @@ TEST_F(Inbox, ReadingLowersTheBellOnceAMessage) {
     EXPECT_THAT(sentTo("/notification/read"), SizeIs(1));
     play("tap Back; wait 1");
     EXPECT_EQ(bell(), "2");
-    play("tap Inbox; wait 1; tap MarkAllRead; wait 1; tap Back; wait 1");
+    driver().server().setFault("/notification/mark-all-read", Fault::HangUp);
+    play("tap Inbox; wait 1; tap MarkAllRead; wait 1");
+    EXPECT_TRUE(hasPopup("GlobalErrorPopup")) << "a press that changes nothing says why";
+    driver().server().setFault("/notification/mark-all-read", Fault::None);
+    play("tap OK; wait 0.5; tap MarkAllRead; wait 1; tap Back; wait 1");
     EXPECT_EQ(bell(), "");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Text.h"
 #include "game/GlobalScript/Api/APIManager.h"
+#include "game/GlobalScript/Api/Failure.h"
 #include "game/GlobalScript/Api/Reply.h"
 #include "game/Scripts/Event/Inbox/NotificationDataPrefab.h"
 #include "game/Scripts/Event/Settings/SignOut.h"
@@ -133,5 +134,9 @@ void NotificationScreen::Mark_All_Notification() {
         if (isAccepted(reply))
             UpdateNotification();
     };
-    api().Mark_All_Notification({this, onAnswer}, api().logOnly("The inbox was not marked read"));
+    const auto onLost = [](const std::string& reply) {
+        Log::info("The inbox was not marked read");
+        showFailure(reply); // Else the press would seem to do nothing.
+    };
+    api().Mark_All_Notification({this, onAnswer}, {this, onLost});
 }
