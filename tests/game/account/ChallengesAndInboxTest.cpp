@@ -7,6 +7,7 @@
 #include "tests/game/startup/StartUpFixture.h"
 
 using server::Fault;
+using testing::IsEmpty;
 using testing::SizeIs;
 using Trevanto::Screen::Challenges_Screen;
 
@@ -112,6 +113,23 @@ TEST_F(Inbox, ReadingLowersTheBellOnceAMessage) {
     driver().server().setFault("/notification/mark-all-read", Fault::None);
     play("tap OK; wait 0.5; tap MarkAllRead; wait 1; tap Back; wait 1");
     EXPECT_EQ(bell(), "");
+}
+
+TEST_F(Inbox, OneThatDidNotArriveIsNoEmptyOne) {
+    play("signin; tap Inbox; wait 1");
+    driver().server().setFault("/notification/fetch", Fault::Garbage);
+    play("tap Back; wait 1");
+    EXPECT_FALSE(hasPopup("GlobalErrorPopup")) << "the hub reads the inbox by itself";
+    play("tap Inbox; wait 1");
+    EXPECT_TRUE(hasPopup("GlobalErrorPopup")) << "the page asks again, and tells";
+    play("tap OK; wait 0.5; tap MarkAllRead; wait 1");
+    EXPECT_TRUE(hasPopup("GlobalErrorPopup"));
+    EXPECT_FALSE(shows("No messages yet."));
+    EXPECT_TRUE(shows("Come back every day"));
+    driver().server().setFault("/notification/fetch", Fault::None);
+    play("tap OK; wait 0.5; tap Back; wait 1; requests; tap Inbox; wait 1");
+    EXPECT_THAT(sentTo("/notification/fetch"), IsEmpty())
+        << "only the hub asks, once it has the list";
 }
 
 TEST_F(Inbox, AnEmptyOneClearsTheBell) {

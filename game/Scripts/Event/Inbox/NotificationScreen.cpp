@@ -41,6 +41,8 @@ void NotificationScreen::onCreate() {
 
 void NotificationScreen::Show() {
     Screen::Show();
+    if (hasFailed_ && !FetchingData)
+        UpdateNotification();
     loadingCanvas->setEnabled(FetchingData);
     Notification_Container->getAbove<ScrollArea>()->scrollToStart();
     showWallet(Coin_Txt, Keys_Txt, Shield_Txt);
@@ -53,6 +55,7 @@ void NotificationScreen::Hide() {
 
 void NotificationScreen::UpdateNotification() {
     FetchingData = true;
+    hasFailed_ = false;
     api().NotificationList({this, &NotificationScreen::NotificationSuccess},
                            {this, &NotificationScreen::NotificationFailed});
 }
@@ -85,9 +88,15 @@ void NotificationScreen::showEntries(std::vector<NotificationData>& entries) {
     endFetch(entries_.empty());
 }
 
-void NotificationScreen::NotificationFailed(const std::string&) {
+// A list that did not arrive says nothing of whether the inbox is empty: the cards stay. The hub
+// reads the inbox by itself, so only a player who is looking at it is told, at once or when the
+// page, opened, asks again.
+void NotificationScreen::NotificationFailed(const std::string& reply) {
     Log::info("NotificationFailed:");
-    endFetch(true);
+    hasFailed_ = true;
+    endFetch(emptyNotificationPanel->isActive());
+    if (isActive)
+        showFailure(reply);
 }
 
 void NotificationScreen::endFetch(bool isEmpty) {

@@ -40,5 +40,6 @@ private:
     void restBell();
 
     bool FetchingData = false;
+    bool hasFailed_ = false; ///< The last list did not arrive, so a show asks again.
     std::vector<NotificationData> entries_;
 };
