@@ -211,6 +211,16 @@ TEST_F(Contests, NoFailedRequestLeavesThePlayerBlocked) {
     }
 }
 
+TEST_F(Contests, ABoardClosedBeforeItsAnswerLeavesTheNextOneAlone) {
+    play(kOpenContests);
+    play("tap FinishedTab; wait 1");
+    driver().server().setFault("/event/event-leaderboard", Fault::HangUp);
+    play("hold on; tap leaderboardBtn; wait 0.2");
+    driver().server().setFault("/event/event-leaderboard", Fault::None);
+    play("tap Close; wait 0.5; tap leaderboardBtn; wait 0.2; hold off; wait 1");
+    EXPECT_FALSE(hasPopup("GlobalErrorPopup")) << "the lost answer was for the board closed";
+}
+
 TEST_F(Contests, EveryPageFitsInTheLongestLanguages) {
     play(kOpenContests);
     for (const engine::Locale locale : {engine::Locale::German, engine::Locale::Russian}) {

@@ -34,12 +34,17 @@ void EventLeaderboardPopup::open(const CommonEventData& contest) {
     emptyNote->setActive(false);
     waiting->setActive(true);
 
-    const auto onAnswer = [this, opening = ++opening_](const std::string& reply) {
-        if (opening == opening_)
-            EventLeaderboardSuccess(reply);
-    };
-    Trevanto::api().EventLeaderboard({contest._id, 1, kEntryCount}, {this, onAnswer},
-                                     {this, &EventLeaderboardPopup::onFailed});
+    // An answer for a board opened before is dropped, the lost one too.
+    const auto unlessStale =
+        [this, opening = ++opening_](void (EventLeaderboardPopup::*handler)(const std::string&)) {
+            return Trevanto::OnReply(this, [this, handler, opening](const std::string& reply) {
+                if (opening == opening_)
+                    (this->*handler)(reply);
+            });
+        };
+    Trevanto::api().EventLeaderboard({contest._id, 1, kEntryCount},
+                                     unlessStale(&EventLeaderboardPopup::EventLeaderboardSuccess),
+                                     unlessStale(&EventLeaderboardPopup::onFailed));
 }
 
 void EventLeaderboardPopup::EventLeaderboardSuccess(const std::string& reply) {
