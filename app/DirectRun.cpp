@@ -10,21 +10,17 @@
 
 using engine::Library;
 
-namespace {
-
-engine::Path bundleOf(Environment environment) {
-    return engine::installedDataFolder() / "bundles" /
-           fmt::format("{}.bundle", nameOf(environment));
-}
-
-} // namespace
-
 DirectRun::DirectRun(Environment environment) : DirectRun(environment, bundleOf(environment)) {}
 
 DirectRun::DirectRun(Environment environment, const engine::Path& bundle)
     : environment_(environment), bundle_(std::make_unique<Library>(bundle, &service<Library>())) {}
 
 DirectRun::~DirectRun() = default;
+
+engine::Path DirectRun::bundleOf(Environment environment) {
+    return engine::installedDataFolder() / "bundles" /
+           fmt::format("{}.bundle", nameOf(environment));
+}
 
 bool DirectRun::hasBundle(Environment environment) {
     return std::filesystem::exists(bundleOf(environment));

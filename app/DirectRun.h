@@ -19,6 +19,7 @@ public:
     DirectRun(Environment environment, const engine::Path& bundle);
     ~DirectRun() override;
 
+    static engine::Path bundleOf(Environment environment);
     static bool hasBundle(Environment environment);
     engine::Library& bundle() const { return *bundle_; }
 

@@ -1,5 +1,7 @@
 // What the rules of an environment expect of its bundle.
 
+#include "app/DirectRun.h"
+#include "engine/content/Library.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -10,10 +12,14 @@
 #include "game/Scripts/MainGame/Effects/RotateSkyBox.h"
 #include "game/Scripts/MainGame/Items/ItemInformation.h"
 #include "game/Scripts/MainGame/Setup/CreatePoolTerrains.h"
+#include "game/Scripts/MainGame/Track/BarrierController.h"
 #include "game/Scripts/MainGame/Track/Clearing.h"
+#include "game/Scripts/MainGame/Track/TrackPlan.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace {
+
+constexpr float kChunkLength = 180;
 
 class WorldsTest : public RunFixture {
 protected:
@@ -307,6 +313,98 @@ TEST_P(EveryWorld, RevivesOntoSolidGroundOnEveryChunk) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryWorld, testing::ValuesIn(engine::valuesOf<Environment>()),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
+
+/// The rows of a chunk's standing pieces, along z from the chunk's middle: pieces less than a
+/// row's depth apart are one row. Roofs and vehicles, long or moving, are left out.
+struct Row {
+    float first = 0, last = 0;
+};
+
+std::vector<Row> rowsOf(Object& chunk) {
+    constexpr float kRowDepth = 20, kLongestPiece = 6;
+    std::vector<float> zs;
+    for (const Ref<BarrierController>& piece : chunk.getAllBelow<BarrierController>())
+        if (piece->speedMove == 0 && piece->lengthBarrier <= kLongestPiece)
+            zs.push_back(chunk.toLocal(piece->object().position()).z);
+    std::ranges::sort(zs);
+    std::vector<Row> rows;
+    for (const float z : zs)
+        if (rows.empty() || z - rows.back().last > kRowDepth)
+            rows.push_back({z, z});
+        else
+            rows.back().last = z;
+    return rows;
+}
+
+/// The rows of each chunk of a world's normal set, read from its bundle without a run.
+class WorldRows {
+public:
+    explicit WorldRows(Environment world)
+        : bundle_(DirectRun::bundleOf(world), &service<engine::Library>()) {
+        for (const std::string& name : bundle_.namesOf("template"))
+            if (const auto plan = bundle_.loadTemplate(name).get<TrackPlan>())
+                for (const Ref<TerrainInformation>& chunk : plan->sets.at(0).chunks)
+                    chunks.emplace_back(chunk->codeTerrain, rowsOf(chunk->object()));
+    }
+
+    std::vector<std::pair<std::string, std::vector<Row>>> chunks;
+
+private:
+    engine::Library bundle_;
+};
+
+struct EveryBundle : WorldsTest, testing::WithParamInterface<Environment> {};
+
+// Half a second at top speed from the last piece of a row to the first of the next, and so from
+// any chunk's last row to any other's first.
+TEST_P(EveryBundle, LeavesHalfASecondBetweenRowsAtTopSpeed) {
+    enter(GetParam());
+    const float least = 0.5f * track().numEditSpeed * Modules::maxSpeedGame;
+    float firstRow = kChunkLength, lastRow = -kChunkLength;
+    for (const auto& [code, rows] : WorldRows(GetParam()).chunks) {
+        for (size_t i = 1; i < rows.size(); ++i)
+            EXPECT_GE(rows[i].first - rows[i - 1].last, least) << code << " at " << rows[i].first;
+        if (!rows.empty()) {
+            firstRow = std::min(firstRow, rows.front().first);
+            lastRow = std::max(lastRow, rows.back().last);
+        }
+    }
+    EXPECT_GE(firstRow + kChunkLength - lastRow, least) << "across a seam";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryBundle, testing::ValuesIn(engine::valuesOf<Environment>()),
+                         [](const auto& info) { return std::string(nameOf(info.param)); });
+
+/// How often a world lays each pattern of rows, the rows' places rounded to 5 units.
+std::map<std::vector<long>, double> beatOf(Environment world) {
+    std::map<std::vector<long>, double> beat;
+    const auto chunks = WorldRows(world).chunks;
+    for (const auto& [code, rows] : chunks) {
+        std::vector<long> pattern;
+        for (const Row& row : rows)
+            pattern.push_back(std::lround(row.first / 5));
+        beat[pattern] += 1.0 / double(chunks.size());
+    }
+    return beat;
+}
+
+// A player feels a world change: no two worlds lay most of their chunks' rows alike.
+TEST_F(WorldsTest, EachWorldKeepsABeatOfItsOwn) {
+    driver();
+    std::map<Environment, std::map<std::vector<long>, double>> beats;
+    for (const Environment world : engine::valuesOf<Environment>())
+        beats[world] = beatOf(world);
+    for (const auto& [one, oneBeat] : beats)
+        for (const auto& [other, otherBeat] : beats) {
+            if (one >= other)
+                continue;
+            double alike = 0;
+            for (const auto& [pattern, share] : oneBeat)
+                if (otherBeat.contains(pattern))
+                    alike += std::min(share, otherBeat.at(pattern));
+            EXPECT_LT(alike, 0.5) << nameOf(one) << " and " << nameOf(other);
+        }
+}
 
 /// Five minutes of each of the other worlds on ten seeds, as LongCityRun plays City.
 struct LongWorldRun : RunFixture, testing::WithParamInterface<std::tuple<Environment, int>> {};
