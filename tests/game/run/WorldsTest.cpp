@@ -2,6 +2,7 @@
 
 #include "app/DirectRun.h"
 #include "engine/content/Library.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -336,18 +337,17 @@ std::vector<Row> rowsOf(Object& chunk) {
     return rows;
 }
 
-/// The rows of each chunk of a world's normal set, read from its bundle without a run.
-class WorldRows {
+/// The chunks of a world's normal set, read from its bundle without a run.
+class WorldChunks {
 public:
-    explicit WorldRows(Environment world)
+    explicit WorldChunks(Environment world)
         : bundle_(DirectRun::bundleOf(world), &service<engine::Library>()) {
         for (const std::string& name : bundle_.namesOf("template"))
             if (const auto plan = bundle_.loadTemplate(name).get<TrackPlan>())
-                for (const Ref<TerrainInformation>& chunk : plan->sets.at(0).chunks)
-                    chunks.emplace_back(chunk->codeTerrain, rowsOf(chunk->object()));
+                chunks = plan->sets.at(0).chunks;
     }
 
-    std::vector<std::pair<std::string, std::vector<Row>>> chunks;
+    std::vector<Ref<TerrainInformation>> chunks;
 
 private:
     engine::Library bundle_;
@@ -361,9 +361,11 @@ TEST_P(EveryBundle, LeavesHalfASecondBetweenRowsAtTopSpeed) {
     enter(GetParam());
     const float least = 0.5f * track().numEditSpeed * Modules::maxSpeedGame;
     float firstRow = kChunkLength, lastRow = -kChunkLength;
-    for (const auto& [code, rows] : WorldRows(GetParam()).chunks) {
+    for (const Ref<TerrainInformation>& chunk : WorldChunks(GetParam()).chunks) {
+        const std::vector<Row> rows = rowsOf(chunk->object());
         for (size_t i = 1; i < rows.size(); ++i)
-            EXPECT_GE(rows[i].first - rows[i - 1].last, least) << code << " at " << rows[i].first;
+            EXPECT_GE(rows[i].first - rows[i - 1].last, least)
+                << chunk->codeTerrain << " at " << rows[i].first;
         if (!rows.empty()) {
             firstRow = std::min(firstRow, rows.front().first);
             lastRow = std::max(lastRow, rows.back().last);
@@ -372,18 +374,41 @@ TEST_P(EveryBundle, LeavesHalfASecondBetweenRowsAtTopSpeed) {
     EXPECT_GE(firstRow + kChunkLength - lastRow, least) << "across a seam";
 }
 
+// Coins and pickups that show at the start of a pass stand clear of every piece that stands still;
+// the coins that take an absent piece's place are left out.
+TEST_P(EveryBundle, StandsNoPickupInsideAPiece) {
+    driver();
+    for (const Ref<TerrainInformation>& chunk : WorldChunks(GetParam()).chunks) {
+        std::vector<Ref<Collider>> solids;
+        for (const Ref<BarrierController>& piece : chunk->object().getAllBelow<BarrierController>())
+            if (piece->speedMove == 0)
+                for (const Ref<Collider>& solid : piece->object().getAllBelow<Collider>())
+                    if (!solid->isTrigger)
+                        solids.push_back(solid);
+        for (const Ref<Object>& group : {chunk->coinDisplays, chunk->containDisplays})
+            for (const Ref<ItemInformation>& item : group->getAllBelow<ItemInformation>())
+                for (const Ref<Collider>& solid : solids) {
+                    const Vec3 at = solid->object().toLocal(item->object().position());
+                    EXPECT_FALSE(
+                        glm::all(glm::lessThan(glm::abs(at - solid->center), solid->size / 2.f)))
+                        << chunk->codeTerrain << ": a " << nameOf(item->typeItem) << " at "
+                        << chunk->object().toLocal(item->object().position()).z;
+                }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryBundle, testing::ValuesIn(engine::valuesOf<Environment>()),
                          [](const auto& info) { return std::string(nameOf(info.param)); });
 
 /// How often a world lays each pattern of rows, the rows' places rounded to 5 units.
 std::map<std::vector<long>, double> beatOf(Environment world) {
     std::map<std::vector<long>, double> beat;
-    const auto chunks = WorldRows(world).chunks;
-    for (const auto& [code, rows] : chunks) {
+    const WorldChunks chunks(world);
+    for (const Ref<TerrainInformation>& chunk : chunks.chunks) {
         std::vector<long> pattern;
-        for (const Row& row : rows)
+        for (const Row& row : rowsOf(chunk->object()))
             pattern.push_back(std::lround(row.first / 5));
-        beat[pattern] += 1.0 / double(chunks.size());
+        beat[pattern] += 1.0 / double(chunks.chunks.size());
     }
     return beat;
 }
