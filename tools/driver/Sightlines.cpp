@@ -78,9 +78,7 @@ const std::vector<Shape>& shapesOf(const engine::Asset<Model>& model) {
 
 /// Seen, and not seen through.
 bool isSolid(const Mesh& mesh) {
-    if (!mesh.model || mesh.model->solid().isEmpty() || !mesh.object().isActiveInScene() ||
-        mesh.color.a < 1 ||
-        (mesh.material && (mesh.material->color.a < 1 || mesh.material->additive)))
+    if (!mesh.object().isActiveInScene() || !Sightlines::isOpaque(mesh))
         return false;
     if (mesh.isEnabled())
         return true;
@@ -291,6 +289,11 @@ std::string nameOf(const TerrainInformation& chunk, const Model& model) {
 }
 
 } // namespace
+
+bool Sightlines::isOpaque(const Mesh& mesh) {
+    return mesh.model && !mesh.model->solid().isEmpty() && mesh.color.a >= 1 &&
+           !(mesh.material && (mesh.material->color.a < 1 || mesh.material->additive));
+}
 
 Sightlines Sightlines::now() {
     const Ref<CameraController> camera = CameraController::instance;

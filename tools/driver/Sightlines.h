@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Mesh;
+}
+
 /// What the run's camera looks through. A piece is a model that a shown chunk draws, but for its
 /// pickups, which are small and come to the hero. It is named by the chunk's code and the model's
 /// name without its kit, as "A03 FallenGiant".
@@ -15,4 +19,6 @@ struct Sightlines {
 
     /// Both lists empty where there is no run.
     static Sightlines now();
+    /// Drawn with a model that is seen and not seen through: not glass, nor a glow that adds light.
+    static bool isOpaque(const engine::Mesh& mesh);
 };

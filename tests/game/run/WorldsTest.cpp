@@ -5,6 +5,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sky.h"
 #include "engine/scene/Input.h"
@@ -12,11 +15,13 @@
 #include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Effects/RotateSkyBox.h"
 #include "game/Scripts/MainGame/Items/ItemInformation.h"
+#include "game/Scripts/MainGame/Props/FalliingObjectM.h"
 #include "game/Scripts/MainGame/Setup/CreatePoolTerrains.h"
 #include "game/Scripts/MainGame/Track/BarrierController.h"
 #include "game/Scripts/MainGame/Track/Clearing.h"
 #include "game/Scripts/MainGame/Track/TrackPlan.h"
 #include "tests/game/run/RunFixture.h"
+#include "tools/driver/Sightlines.h"
 
 namespace {
 
@@ -395,6 +400,57 @@ TEST_P(EveryBundle, StandsNoPickupInsideAPiece) {
                         << chunk->object().toLocal(item->object().position()).z;
                 }
     }
+}
+
+/// Whether any of a triangle lies within a box: what is left of it once cut by the box's six faces.
+bool touches(const engine::Bounds& box, std::vector<Vec3> polygon) {
+    for (int axis = 0; axis < 3; ++axis)
+        for (const float side : {-1.f, 1.f}) {
+            const float wall = side < 0 ? box.min[axis] : box.max[axis];
+            const auto outside = [&](Vec3 p) { return (p[axis] - wall) * side; };
+            std::vector<Vec3> kept;
+            for (size_t i = 0; i < polygon.size(); ++i) {
+                const Vec3 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+                if (outside(a) <= 0)
+                    kept.push_back(a);
+                if ((outside(a) < 0) != (outside(b) < 0) && outside(a) != 0 && outside(b) != 0)
+                    kept.push_back(a + (b - a) * (outside(a) / (outside(a) - outside(b))));
+            }
+            polygon = std::move(kept);
+            if (polygon.empty())
+                return false;
+        }
+    return true;
+}
+
+// Nothing solid hangs where the run camera's eye may pass: over the lanes, from its height on the
+// road to its height in a flight. A tunnel's ceiling stands where no flight comes down, and what
+// falls onto the road has fallen long before the eye comes by.
+TEST_P(EveryBundle, HangsNothingWhereTheEyePasses) {
+    constexpr float kLanes = 5, kEyeOnFoot = 10, kEyeInFlight = 30;
+    const float reach = 0.62f;
+    const engine::Bounds path{{-kLanes - reach, kEyeOnFoot - reach, -kChunkLength},
+                              {kLanes + reach, kEyeInFlight + reach, kChunkLength}};
+    driver();
+    for (const Ref<TerrainInformation>& chunk : WorldChunks(GetParam()).chunks)
+        for (const Ref<engine::Mesh>& mesh : chunk->object().getAllBelow<engine::Mesh>()) {
+            if (!Sightlines::isOpaque(*mesh) || mesh->object().getAbove<ItemInformation>() ||
+                mesh->object().getAbove<FalliingObjectM>() ||
+                mesh->model->name.ends_with(".Tunnel"))
+                continue;
+            const engine::Mat4 placement = engine::placementIn(&chunk->object(), mesh->object());
+            const engine::Geometry& solid = mesh->model->solid();
+            const auto corner = [&](size_t i) {
+                return Vec3(placement * Vec4(solid.vertices[solid.indices[i]].position, 1));
+            };
+            for (size_t i = 0; i < solid.indices.size(); i += 3)
+                if (touches(path, {corner(i), corner(i + 1), corner(i + 2)})) {
+                    ADD_FAILURE() << chunk->codeTerrain << " " << mesh->model->name << " near "
+                                  << fmt::format("{:.1f} {:.1f} {:.1f}", corner(i).x, corner(i).y,
+                                                 corner(i).z);
+                    break;
+                }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryBundle, testing::ValuesIn(engine::valuesOf<Environment>()),
