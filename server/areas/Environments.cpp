@@ -61,7 +61,7 @@ const Area area([](Router& router) {
     router.api("POST", "/environment/environment-list", list);
     router.api("POST", "/environment/environment-unlock", unlock);
     router.api("POST", "/asset/fetch-asset-bundle", bundleLink);
-    router.plain("GET", "/bundles/", bundle);
+    router.outside("/bundles/", bundle);
 });
 
 } // namespace

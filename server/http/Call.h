@@ -36,7 +36,7 @@ struct Call {
     const Request& request;
     const DateTime now;
     AccountId account;                ///< Empty on a route that needs no token.
-    Json body = Json::object();       ///< The request record, decrypted.
+    const Json& body;                 ///< The request record, decrypted.
     const char* unreadable = nullptr; ///< Why the record could not be read, if it could not.
     std::string message = "Success";  ///< For the reply's envelope.
 };

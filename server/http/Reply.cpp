@@ -33,4 +33,16 @@ Reply Reply::failure(const engine::Cipher& cipher, HttpStatus status, const std:
     return reply;
 }
 
+Reply Reply::successLater(std::string message, Json payload) {
+    Reply reply;
+    reply.unsealed = Unsealed{std::move(message), std::move(payload)};
+    return reply;
+}
+
+Reply Reply::sealed(const engine::Cipher& cipher) && {
+    if (!unsealed)
+        return std::move(*this);
+    return success(cipher, unsealed->message, unsealed->payload);
+}
+
 } // namespace server

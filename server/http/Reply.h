@@ -2,6 +2,8 @@
 
 #include "server/core/Json.h"
 
+#include <optional>
+
 namespace engine {
 class Cipher;
 }
@@ -28,10 +30,21 @@ struct Reply {
                          bool isAlreadyDone = false);
     static Reply failure(const engine::Cipher& cipher, HttpStatus status,
                          const std::string& message);
+    /// A success whose envelope is built later, by `sealed`, outside the transaction that made
+    /// the payload, so that no other request waits for its encryption.
+    static Reply successLater(std::string message, Json payload);
+    /// The envelope of a later success; any other reply as it is.
+    Reply sealed(const engine::Cipher& cipher) &&;
 
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
     HttpStatus status = kOk;
+    /// What `sealed` makes the envelope of.
+    struct Unsealed {
+        std::string message;
+        Json payload;
+    };
+    std::optional<Unsealed> unsealed = std::nullopt;
 };
 
 } // namespace server

@@ -63,8 +63,8 @@ Record openRecord(const Request& request, const engine::Cipher& cipher) try {
 /// A refusal reaches the player in the player's language.
 Reply runEnveloped(Call& call, Router::ApiHandler handler) try {
     require(!call.unreadable, call.unreadable);
-    const Json payload = handler(call);
-    return Reply::success(call.services.cipher, call.message, payload);
+    Json payload = handler(call); // Which may set the message.
+    return Reply::successLater(call.message, std::move(payload));
 } catch (const AlreadyDone& done) {
     throw AlreadyDone(call.words()(done.what()));
 } catch (const Refusal& refusal) {
@@ -134,7 +134,11 @@ void Router::open(const std::string& path, ApiHandler handler) {
 }
 
 void Router::plain(const std::string& method, const std::string& path, PlainHandler handler) {
-    routes_[method + " " + path] = std::move(handler);
+    routes_[method + " " + path] = {std::move(handler), true};
+}
+
+void Router::outside(const std::string& path, PlainHandler handler) {
+    routes_["GET " + path] = {std::move(handler), false};
 }
 
 void Router::raw(const std::string& path, RawHandler handler) {
@@ -190,21 +194,27 @@ std::vector<std::string> Router::routes() const {
     return {keys.begin(), keys.end()};
 }
 
+/// The record is read before the transaction and freed after it, and the reply sealed after it,
+/// so that no other request waits for what is large.
 Reply Router::dispatch(const Request& request) {
-    const PlainHandler* handler = findRoute(routes_, request.method + " " + request.path);
-    if (!handler)
+    const Route* route = findRoute(routes_, request.method + " " + request.path);
+    if (!route)
         return Reply::failure(services_.cipher, kNotFound, "Not found");
-    Record record = openRecord(request, services_.cipher);
+    const Record record = openRecord(request, services_.cipher);
     Reply reply;
-    services_.transact([&] {
+    const auto run = [&] {
         Call call{.services = services_,
                   .request = request,
                   .now = services_.now(),
-                  .body = std::move(record.body),
+                  .body = record.body,
                   .unreadable = record.unreadable};
-        reply = (*handler)(call);
-    });
-    return reply;
+        reply = route->handler(call);
+    };
+    if (route->isTransacted)
+        services_.transact(run);
+    else
+        run();
+    return std::move(reply).sealed(services_.cipher);
 }
 
 } // namespace server

@@ -22,6 +22,9 @@ public:
     void open(const std::string& path, ApiHandler handler);
     /// No token and no envelope.
     void plain(const std::string& method, const std::string& path, PlainHandler handler);
+    /// A plain GET that touches no database, and so runs outside any transaction: for what is
+    /// large to read and send, such as a file.
+    void outside(const std::string& path, PlainHandler handler);
     /// Hands over the connection, as for a WebSocket. The handler has its thread to itself and
     /// runs outside any transaction. When the server stops it shuts the socket, waits for the
     /// handler to return, and only then destroys what the handler captured.
@@ -31,8 +34,8 @@ public:
     void setFault(std::string_view path, Fault fault);
 
     void serve(RawRequest& request, RawResponse& response);
-    /// Runs the handler of a request that has been read, as one transaction. What the handler
-    /// throws, a Refusal above all, reaches the caller.
+    /// Runs the handler of a request that has been read, as one transaction unless its route is
+    /// `outside` them. What the handler throws, a Refusal above all, reaches the caller.
     Reply dispatch(const Request& request);
     /// Each route of the game API and of plain requests, as "METHOD /path".
     std::vector<std::string> routes() const;
@@ -42,7 +45,12 @@ private:
     Reply answer(RawRequest& raw, Fault fault);
 
     Services& services_;
-    std::map<std::string, PlainHandler> routes_; ///< By "METHOD /path".
+    struct Route {
+        PlainHandler handler;
+        bool isTransacted = true;
+    };
+
+    std::map<std::string, Route> routes_; ///< By "METHOD /path".
     std::map<std::string, RawHandler> rawRoutes_;
     std::mutex faultMutex_;
     std::map<std::string, Fault> faults_;

@@ -104,23 +104,27 @@ TEST_F(Transport, ALargeRequestHoldsUpNoOtherWhileSentOrRead) {
     const std::string record = R"({"text":")" + std::string(kTextSize, 'x') + R"("})";
     const std::string body =
         R"({"encryptedData":")" + engine::toBase64(cipher.encrypt(record)) + "\"}";
-    Net::HTTPClientSession session("127.0.0.1", Poco::UInt16(server->port()));
-    Net::HTTPRequest request("POST", "/user/login", Net::HTTPMessage::HTTP_1_1);
-    request.setContentLength64(std::ssize(body));
-    std::ostream& slow = session.sendRequest(request);
-    slow.write(body.data(), std::ssize(body) - 1).flush();
-    EXPECT_EQ(get("/game/get-tableList").code, 200);
-    {
-        // The last byte lets the server read the record, which it is stopped in the middle of.
-        AllocationGate gate({kTextSize + 1});
-        slow.write(&body.back(), 1).flush();
-        gate.awaitHeld();
+    // The server is stopped where it reads the record's text, and then where it frees it.
+    for (const auto moment :
+         {AllocationGate::Moment::Allocation, AllocationGate::Moment::Release}) {
+        Net::HTTPClientSession session("127.0.0.1", Poco::UInt16(server->port()));
+        Net::HTTPRequest request("POST", "/user/login", Net::HTTPMessage::HTTP_1_1);
+        request.setContentLength64(std::ssize(body));
+        std::ostream& slow = session.sendRequest(request);
+        slow.write(body.data(), std::ssize(body) - 1).flush();
         EXPECT_EQ(get("/game/get-tableList").code, 200);
-        gate.pass();
+        {
+            // The last byte lets the server read the record.
+            AllocationGate gate({kTextSize + 1}, moment);
+            slow.write(&body.back(), 1).flush();
+            gate.awaitHeld();
+            EXPECT_EQ(get("/game/get-tableList").code, 200);
+            gate.pass();
+        }
+        Net::HTTPResponse response;
+        session.receiveResponse(response);
+        EXPECT_EQ(response.getStatus(), Net::HTTPResponse::HTTP_OK);
     }
-    Net::HTTPResponse response;
-    session.receiveResponse(response);
-    EXPECT_EQ(response.getStatus(), Net::HTTPResponse::HTTP_OK);
 }
 
 TEST_F(Transport, APushReachesItsPlayersDeviceOnce) {

@@ -18,6 +18,7 @@ constexpr std::chrono::seconds kPatience(60);
 /// Nothing here allocates, as operator new comes through it.
 struct Gate {
     std::atomic<size_t> armedSize = 0; ///< None while 0.
+    std::atomic<bool> isOnRelease = false;
     std::array<size_t, 4> sizes{};
     size_t next = 0; ///< Of `sizes`, once the armed one has held a thread.
     std::thread::id maker;
@@ -45,6 +46,12 @@ void holdHere(size_t size, const void* memory) {
     state.changed.wait(lock, [&] { return state.passes >= hold; });
 }
 
+bool isArmedFor(size_t size, bool isRelease) {
+    const Gate& state = gate();
+    return size != 0 && size == state.armedSize.load(std::memory_order_acquire) &&
+           state.isOnRelease == isRelease;
+}
+
 /// The plain form's answer, or null where it would throw.
 template <typename... Args>
 void* orNull(Args... args) noexcept {
@@ -57,7 +64,7 @@ void* orNull(Args... args) noexcept {
 
 } // namespace
 
-AllocationGate::AllocationGate(std::initializer_list<size_t> sizes) {
+AllocationGate::AllocationGate(std::initializer_list<size_t> sizes, Moment moment) {
     Gate& state = gate();
     const std::scoped_lock lock(state.mutex);
     state.sizes = {};
@@ -65,6 +72,7 @@ AllocationGate::AllocationGate(std::initializer_list<size_t> sizes) {
     state.next = 1;
     state.maker = std::this_thread::get_id();
     state.holds = state.passes = 0;
+    state.isOnRelease = moment == Moment::Release;
     state.armedSize = state.sizes[0];
 }
 
@@ -93,6 +101,20 @@ void AllocationGate::pass() {
     state.changed.notify_all();
 }
 
+namespace {
+
+thread_local LargeAllocations* largeAllocations = nullptr;
+
+} // namespace
+
+LargeAllocations::LargeAllocations(size_t least) : least_(least) {
+    largeAllocations = this;
+}
+
+LargeAllocations::~LargeAllocations() {
+    largeAllocations = nullptr;
+}
+
 // Every form of new and delete is replaced, and each comes down to malloc and free, so that the
 // sanitizers see one kind of allocation whichever form a library (the graphics driver, say) pairs.
 
@@ -100,8 +122,10 @@ void* operator new(size_t size) {
     void* memory = std::malloc(size > 0 ? size : 1);
     if (!memory)
         throw std::bad_alloc();
-    if (size != 0 && size == gate().armedSize.load(std::memory_order_acquire)) [[unlikely]]
+    if (isArmedFor(size, false)) [[unlikely]]
         holdHere(size, memory);
+    if (largeAllocations) [[unlikely]]
+        largeAllocations->note(size);
     return memory;
 }
 
@@ -134,7 +158,9 @@ void operator delete(void* memory) noexcept {
     std::free(memory);
 }
 
-void operator delete(void* memory, size_t) noexcept {
+void operator delete(void* memory, size_t size) noexcept {
+    if (isArmedFor(size, true)) [[unlikely]]
+        holdHere(size, memory);
     std::free(memory);
 }
 
