@@ -22,6 +22,14 @@ std::string pickEnvironment(Services& services, std::int64_t code) {
 }
 
 constexpr const char* kDiskFull = "The storage is full, so this could not be saved.";
+constexpr size_t kLongestId = 64;
+
+/// Measured before it is copied, as a long text would be copied in the turn that all share.
+AccountId idIn(const Json& data, const char* member) {
+    const auto& id = data.at(member).get_ref<const std::string&>();
+    require(id.size() <= kLongestId, "This player cannot be challenged.");
+    return id;
+}
 
 const Area area([](Router& router) {
     serveSockets(router, "/socket.io/", std::make_shared<MatchService>(router.services()));
@@ -122,8 +130,9 @@ void MatchService::joinPublic(const Request& request) {
 
 void MatchService::privateChallenge(const Request& request) {
     request.requireOwnId("id");
-    if (request.data.value("roomCode", Json()).is_null())
-        return challenge(request, textOf(request.data, "opp_id"), termsOf(request));
+    if (const auto code = request.data.find("roomCode");
+        code == request.data.end() || code->is_null())
+        return challenge(request, idIn(request.data, "opp_id"), termsOf(request));
     Match* match = invitationOf(request);
     require(match, "This challenge is no longer open.");
     withdraw(request.account);

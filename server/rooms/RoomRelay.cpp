@@ -16,8 +16,9 @@ const Area area([](Router& router) {
                  std::make_shared<RoomRelay>(router.services().catalogue["phrases"]));
 });
 
-std::string textIn(const Json& data, const char* member, size_t longest) {
-    std::string text = data.at(member).get<std::string>();
+/// Measured before it is copied, as a long text would be copied in the turn that all share.
+const std::string& textIn(const Json& data, const char* member, size_t longest) {
+    const auto& text = data.at(member).get_ref<const std::string&>();
     require(text.size() <= longest, "The text is too long.");
     return text;
 }
@@ -81,7 +82,7 @@ void RoomRelay::create(const Request& request) {
     }
     require(!roomNamed(player.version, name), "Room name already exists.");
     Room& room = rooms_.emplace_back(Room{player.version, name, most});
-    room.isUnnamed = request.data.at("name").get<std::string>().empty();
+    room.isUnnamed = textIn(request.data, "name", kLongestName).empty();
     enter(request.peer, room, true);
 }
 

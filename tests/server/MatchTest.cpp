@@ -1,4 +1,5 @@
 #include "engine/net/socket/WebSocket.h"
+#include "server/matches/MatchService.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/AllocationGate.h"
 #include "tests/support/ChildProcess.h"
@@ -346,6 +347,32 @@ TEST_F(MatchTest, ALargeMessageHoldsUpNoOtherConnection) {
         gate.pass();
     }
     EXPECT_THAT(eve.await("431"), testing::HasSubstr("Unknown message."));
+}
+
+// The service's calls come one at a time, so what may be long is compared, not copied.
+TEST_F(MatchTest, CopiesNoLongTextThatItTurnsDown) {
+    constexpr size_t kLong = 1'000'000;
+    MatchService service(server->services());
+    DeafPeer peer;
+    service.onConnect(peer, "Bearer " + token);
+    const std::string text(kLong, 'x');
+    const server::Json stake = {{"id", userId}, {"noOfPlayers", 2}, {"roomFee", kFee}};
+    const auto with = [&](const server::Json& changes) {
+        server::Json data = stake;
+        data.update(changes);
+        return data;
+    };
+    const std::pair<const char*, server::Json> events[] = {
+        {"authenticate", {{"id", text}}},
+        {"joinPublic", with({{"roomFee", text}})},
+        {"privateChallenge", with({{"opp_id", text}})},
+        {"privateChallenge", with({{"roomCode", text}, {"opp_id", "x"}})},
+        {"onRun", {{"token", userId}, {"room", text}, {"points", 1}}},
+        {"leaveRoom", {{"room", text}, {"gameNotStarted", "true"}}},
+    };
+    for (const auto& [event, data] : events)
+        EXPECT_EQ(largeAllocationsFor(service, peer, event, data, kLong), 0) << event;
+    service.onDisconnect(peer);
 }
 
 TEST_F(MatchTest, AMessageTooLongToReadCostsThePlayerNothing) {

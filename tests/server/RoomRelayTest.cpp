@@ -1,3 +1,5 @@
+#include "server/rooms/RoomRelay.h"
+
 #include "engine/core/Cipher.h"
 #include "engine/core/Files.h"
 #include "tests/server/ServerTest.h"
@@ -104,6 +106,25 @@ TEST_F(RoomRelayTest, ARefusalIsWordedInTheLanguageOfTheHello) {
     };
     for (const auto& [answer, english, isSpanish] : cases)
         EXPECT_EQ(answer["message"].asText(), isSpanish ? spanish[english].asText() : english);
+}
+
+// The relay's calls come one at a time, so a text is measured before it is copied.
+TEST(RoomRelay, CopiesNoLongTextThatItTurnsDown) {
+    constexpr size_t kLong = 1'000'000;
+    const server::Json phrases = server::Json::object();
+    RoomRelay relay(phrases);
+    DeafPeer peer;
+    relay.onConnect(peer, "");
+    const std::string text(kLong, 'x');
+    const std::pair<const char*, server::Json> events[] = {
+        {"hello", {{"version", text}}},
+        {"hello", {{"version", "v1.0"}, {"language", text}}},
+        {"create", {{"name", text}}},
+        {"join", {{"name", text}}},
+    };
+    for (const auto& [event, data] : events)
+        EXPECT_EQ(largeAllocationsFor(relay, peer, event, data, kLong), 0) << event;
+    relay.onDisconnect(peer);
 }
 
 } // namespace

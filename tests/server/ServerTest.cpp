@@ -1,6 +1,7 @@
 #include "tests/server/ServerTest.h"
 
 #include "server/core/Services.h"
+#include "tests/support/AllocationGate.h"
 
 namespace server {
 
@@ -102,6 +103,17 @@ Goods sumOf(std::span<const Json> rewards, std::string_view typeMember) {
     }
     EXPECT_NE(sum, Goods());
     return sum;
+}
+
+int largeAllocationsFor(SocketService& service, Peer& peer, const std::string& event,
+                        server::Json data, size_t least) {
+    const SocketEvent message{event, std::move(data), [](const server::Json&) {}};
+    const LargeAllocations allocations(least);
+    try {
+        service.onEvent(peer, message);
+    } catch (const std::exception&) {
+    }
+    return allocations.count();
 }
 
 } // namespace test

@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/net/HttpClient.h"
 #include "server/Server.h"
+#include "server/sockets/SocketService.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -70,6 +71,17 @@ protected:
 
 /// The sum of a list of {typeMember, "quantity"} objects.
 Goods sumOf(std::span<const Json> rewards, std::string_view typeMember);
+
+/// A client of a socket service that listens to nothing.
+struct DeafPeer final : Peer {
+    void emit(std::string_view, const server::Json&) override {}
+    void dismiss() override {}
+};
+
+/// How many blocks of `least` bytes or more a socket service's call of the event asks for, which
+/// it would ask for in the turn that all its clients share. What it throws is passed over.
+int largeAllocationsFor(SocketService& service, Peer& peer, const std::string& event,
+                        server::Json data, size_t least);
 
 } // namespace test
 } // namespace server
