@@ -39,7 +39,8 @@ public:
     static void DoThingsForMultiplayer();
 
     /// Without a connection these two do nothing, and the handler is never called. An answer that
-    /// cannot be read arrives as an empty record, which is a refusal.
+    /// cannot be read, or says yes without what a yes carries, arrives as an empty record, which
+    /// is a refusal.
     template <class Request>
     static void Emit(SocketEmits name, const Request& request) {
         send(name, engine::toJson(request), {});
@@ -48,7 +49,7 @@ public:
     static void EmitAcknowledgement(const Callback<const T&>& handler, SocketEmits name,
                                     const Request& request) {
         send(name, engine::toJson(request),
-             [handler](const engine::Json& answer) { handler(read<T>(answer).value_or(T())); });
+             [name, handler](const engine::Json& answer) { handler(readAnswer<T>(name, answer)); });
     }
 
     /// Until the next connection, the event reaches no page.
@@ -56,6 +57,16 @@ public:
     /// Whether the payload is an object with what the event's page needs. An event without it is
     /// dropped, as the server could not have meant it: an empty invitation would name no room.
     static bool isOfUse(SocketEvents name, const engine::Json& payload);
+    /// The same for the answer to a message, which needs it only when it says yes: a room to
+    /// enter, say, or the scores.
+    static bool isOfUse(SocketEmits name, const engine::Json& answer);
+
+    /// The answer to a message as its handler gets it.
+    template <class T>
+    static T readAnswer(SocketEmits name, const engine::Json& answer) {
+        const T record = read<T>(answer).value_or(T());
+        return record.status == 0 || isOfUse(name, answer) ? record : T();
+    }
 
     /// Empty when the payload does not fit the record.
     template <class T>

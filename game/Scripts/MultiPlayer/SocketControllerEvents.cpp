@@ -55,8 +55,14 @@ const std::map<SocketEvents, std::vector<std::string_view>> kNeeds = {
     {SocketEvents::remaining_time, {"remaining_time"}},
     {SocketEvents::waitingTimer, {"waiting_time"}},
     {SocketEvents::scoreUpdated, {"data/users"}},
-    {SocketEvents::gameCompleted, {"data/rank"}},
     {SocketEvents::challengeInvitation, {"roomCode", "opp_id"}},
+};
+
+/// What an answer that says yes must carry.
+const std::map<SocketEmits, std::vector<std::string_view>> kAnswerNeeds = {
+    {SocketEmits::joinPublic, {"data/room", "data/table/gameType", "data/table/users"}},
+    {SocketEmits::privateChallenge, {"data/room", "data/table/gameType", "data/table/users"}},
+    {SocketEmits::onRun, {"data/users"}},
 };
 
 bool carries(const Json& payload, std::string_view path) {
@@ -69,13 +75,24 @@ bool carries(const Json& payload, std::string_view path) {
     return !value->isNull();
 }
 
+template <class Name>
+bool carriesAll(const std::map<Name, std::vector<std::string_view>>& table, Name name,
+                const Json& payload) {
+    const auto needs = table.find(name);
+    return payload.isObject() &&
+           (needs == table.end() ||
+            std::ranges::all_of(needs->second, [&](auto path) { return carries(payload, path); }));
+}
+
 } // namespace
 
+/// A game that has ended without a ranking found no match: missing lists read as empty ones.
 bool SocketController::isOfUse(SocketEvents name, const Json& payload) {
-    const auto needs = kNeeds.find(name);
-    return payload.isObject() &&
-           (needs == kNeeds.end() ||
-            std::ranges::all_of(needs->second, [&](auto path) { return carries(payload, path); }));
+    return carriesAll(kNeeds, name, payload);
+}
+
+bool SocketController::isOfUse(SocketEmits name, const Json& answer) {
+    return carriesAll(kAnswerNeeds, name, answer);
 }
 
 void SocketController::subscribe(SocketEvents name, Handler handler) {

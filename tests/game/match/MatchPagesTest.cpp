@@ -6,6 +6,7 @@
 #include "game/Scripts/MainGame/Hero/ChosenHero.h"
 #include "game/Scripts/MainGame/Hero/HeroController.h"
 #include "game/Scripts/MainGame/RunQueries.h"
+#include "game/Scripts/MultiPlayer/Entry/EntryTable.h"
 #include "game/Scripts/MultiPlayer/Race/MultiplayerGameManager.h"
 #include "game/Scripts/MultiPlayer/SocketController.h"
 #include "game/Scripts/View/Environments/Environment.h"
@@ -13,6 +14,7 @@
 #include "server/Server.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/MatchPlayer.h"
+#include "tests/support/WireProxy.h"
 
 using engine::Json;
 using testing::ElementsAre;
@@ -143,9 +145,77 @@ TEST_F(MatchPages, AnEventWithoutWhatItsPageNeedsIsDropped) {
     // The same emptied is not, above all an invitation, which would name no room.
     for (const SocketEvents event :
          {challengeInvitation, playerJoinedRoom, loadAssets, challengeStatus, remaining_time,
-          waitingTimer, scoreUpdated, gameCompleted, remaining_time_mm})
+          waitingTimer, scoreUpdated, remaining_time_mm})
         for (const Json& empty : {Json(), Json::object(), Json::object({{"data", Json::object()}})})
             EXPECT_FALSE(SocketController::isOfUse(event, empty)) << nameOf(event) << empty.dump();
+}
+
+// A yes that names no room is no yes: the player is told, and can ask again.
+TEST_F(MatchPages, AnAnswerWithoutWhatItsYesNeedsChangesNothing) {
+    EXPECT_TRUE(SocketController::isOfUse(SocketEmits::joinPublic, bob->join()));
+    const Json yes = Json::object({{"status", 1}});
+    const Json table = Json::object({{"gameType", "City"}, {"users", Json::array()}});
+    for (const Json& answer :
+         {yes, Json::object({{"status", 1}, {"data", Json::object()}}),
+          Json::object({{"status", 1}, {"data", Json::object({{"table", table}})}}),
+          Json::object({{"status", 1}, {"data", Json::object({{"room", 7}})}})}) {
+        play("tap Versus; tap QuickMatch; wait 1");
+        EntryTable::instance->OnJoinPublicTable(
+            SocketController::readAnswer<JoinPublicResponse>(SocketEmits::joinPublic, answer));
+        const Json after = play("wait 1; state");
+        EXPECT_EQ(after["screen"].asText(), "HomeScreenScreen") << answer.dump();
+        EXPECT_TRUE(shows("The match server did not answer.")) << answer.dump();
+        EXPECT_EQ(SocketController::room().roomCode, 0) << answer.dump();
+        EXPECT_FALSE(Modules::isMultiPlayer) << answer.dump();
+        play("tap OK; wait 1");
+    }
+    joinQuickMatch();
+    awaitText("BOB");
+}
+
+/// Ada's game hears the server through a proxy that slips in messages of its own.
+struct MatchPagesThroughAProxy : MatchPages {
+    MatchPagesThroughAProxy() {
+        SocketController::SocketConnection(proxy.address(), "");
+        play("until connected true");
+    }
+
+    WireProxy proxy{driver().server().port()};
+};
+
+// A game that ended without a ranking found no match, and is no end of a match that is running.
+TEST_F(MatchPagesThroughAProxy, AGameCompletedWithoutRanksIsNoMatchFound) {
+    const std::string noRanks = R"(42["gameCompleted",{"status":1}])";
+    joinQuickMatch();
+    proxy.slipIn(noRanks);
+    awaitText("NO MATCH FOUND");
+    EXPECT_EQ(gain(), -kFee) << "the server still searches";
+    play("tap NoMatchHome; wait 1");
+
+    joinQuickMatch();
+    bob->join();
+    startCountdown();
+    runUntil("the run", [] { return Run::isPlaying(); });
+    proxy.slipIn(noRanks);
+    bob->score(7);
+    awaitText("You win!");
+    EXPECT_EQ(gain(), kWinnings);
+}
+
+// The game passes over what is too long to read, and keeps its connection and its stake.
+TEST_F(MatchPagesThroughAProxy, AScoreTooLongToReadEndsNoMatch) {
+    joinQuickMatch();
+    bob->join();
+    startCountdown();
+    runUntil("the run", [] { return Run::isPlaying(); });
+    for (const size_t size : {size_t{1'000'000}, size_t{10'000'000}})
+        proxy.slipIn(fmt::format(R"(42["scoreUpdated",{{"status":1,"data":{{"users":[)"
+                                 R"({{"id":"{}","points":1,"name":"{}"}}]}}}}])",
+                                 bob->id, std::string(size, 'x')));
+    bob->score(7);
+    awaitText("You win!");
+    EXPECT_EQ(gain(), kWinnings);
+    EXPECT_TRUE(SocketController::isConnected);
 }
 
 TEST_F(MatchPages, ACrashOnlyCountsDownAndTheHeroRunsOnForFree) {
