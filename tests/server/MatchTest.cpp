@@ -12,6 +12,9 @@
 #include <Poco/Net/HTTPResponse.h>
 #include <Poco/Net/WebSocket.h>
 
+#include <cstdlib>
+#include <thread>
+
 namespace server::test {
 namespace {
 
@@ -373,6 +376,51 @@ TEST_F(MatchTest, CopiesNoLongTextThatItTurnsDown) {
     for (const auto& [event, data] : events)
         EXPECT_EQ(largeAllocationsFor(service, peer, event, data, kLong), 0) << event;
     service.onDisconnect(peer);
+}
+
+/// Prints how long Ada waits for the answers to her scores, first alone and then while Eve floods
+/// the service with messages just short enough to be read. A measure, not a test: run it with
+/// --gtest_also_run_disabled_tests.
+TEST_F(MatchTest, DISABLED_AFloodOfLargeMessagesDelaysNoOtherPlayer) {
+    constexpr int kAnswers = 1000;
+    playUntil(Stage::Racing);
+    const auto answerTimes = [&] {
+        std::vector<double> milliseconds;
+        for (int points = 0; points < kAnswers; ++points) {
+            const auto asked = std::chrono::steady_clock::now();
+            ada->score(points);
+            const std::chrono::duration<double, std::milli> waited =
+                std::chrono::steady_clock::now() - asked;
+            milliseconds.push_back(waited.count());
+        }
+        std::ranges::sort(milliseconds);
+        return fmt::format("median {:.1f} ms, 95% {:.1f} ms, longest {:.1f} ms",
+                           milliseconds[kAnswers / 2], milliseconds[kAnswers * 95 / 100],
+                           milliseconds.back());
+    };
+    const std::string alone = answerTimes();
+
+    signIn("eve@example.org");
+    HandMadeClient eve(server->port(), token);
+    eve.send("40");
+    eve.await("40");
+    const std::string large =
+        fmt::format(R"(42["onRun",{{"token":"{}","room":1,"points":1,"pad":"{}"}}])", userId,
+                    std::string(999'000, 'x'));
+    std::atomic<bool> isFlooding = true;
+    std::atomic<int> sent = 0;
+    std::thread flood([&] {
+        for (; isFlooding; ++sent)
+            eve.send(large);
+    });
+    const std::string flooded = answerTimes();
+    isFlooding = false;
+    flood.join();
+    std::array<double, 3> load{};
+    ::getloadavg(load.data(), 3);
+    fmt::print("Ada's answers alone: {}\nwhile Eve sent {} messages of {} bytes: {}\nload {:.1f} "
+               "{:.1f} {:.1f}\n",
+               alone, sent.load(), large.size(), flooded, load[0], load[1], load[2]);
 }
 
 TEST_F(MatchTest, AMessageTooLongToReadCostsThePlayerNothing) {
