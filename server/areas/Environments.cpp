@@ -5,6 +5,10 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <map>
+#include <mutex>
+
 namespace server {
 namespace {
 
@@ -17,6 +21,25 @@ std::string bundlePath(const std::string& environment) {
 
 engine::Path bundleFile(const Call& call, const std::string& environment) {
     return call.services.settings.bundleFolder / (environment + ".bundle");
+}
+
+/// Worked out again only when the file changes, so that a link does not read the whole bundle in
+/// its transaction each time.
+std::uint64_t versionOf(const engine::Path& file) {
+    struct Known {
+        std::uintmax_t size;
+        std::filesystem::file_time_type time;
+        std::uint64_t version;
+    };
+    static std::mutex mutex;
+    static std::map<engine::Path, Known> known;
+    const auto size = file_size(file);
+    const auto time = last_write_time(file);
+    const std::scoped_lock lock(mutex);
+    Known& entry = known[file];
+    if (entry.size != size || entry.time != time || entry.version == 0)
+        entry = {size, time, engine::hashBytes(engine::readFile(file)) % kVersionCount + 1};
+    return entry.version;
 }
 
 std::string knownEnvironment(Call& call, const char* member) {
@@ -42,8 +65,7 @@ Json bundleLink(Call& call) {
     const std::string environment = knownEnvironment(call, "environment");
     const engine::Path file = bundleFile(call, environment);
     require(is_regular_file(file), "This environment is not available yet.");
-    const auto version = engine::hashBytes(engine::readFile(file)) % kVersionCount + 1;
-    return {{"version", std::to_string(version)},
+    return {{"version", std::to_string(versionOf(file))},
             {"assetBundleUrl", call.services.address + bundlePath(environment)},
             {"environment", environment}};
 }
