@@ -61,6 +61,7 @@ TEST_F(RoomList, BreaksNothingWhileItsServiceIsDown) {
     const engine::Json controls = play("tap tapToPlayBtn; until scene MainGame 60; tap Online;"
                                        "wait 1; tap Close; tap Rooms; wait 3.5; tap NetworkTab;"
                                        "controls")["controls"];
+    EXPECT_FALSE(engine::service<platform::Rooms>().isConnected());
     EXPECT_FALSE(canPressSomethingNamed(controls, "Item")) << controls.dump();
     play(fmt::format("monkey 300 {}; wanderhome", kSeed));
 }
