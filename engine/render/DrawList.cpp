@@ -52,16 +52,16 @@ void DrawList::sort() {
         solids_[i].batch = follows ? solids_[i - 1].batch : solids_[i].arrival;
     }
     std::ranges::sort(solids_, {}, [](const Item& each) {
-        return std::tuple(each.effects, each.batch, each.arrival);
+        return std::tuple(each.effects, each.batch, each.run.first, each.run.count, each.arrival);
     });
     std::ranges::sort(translucents_, {},
                       [](const Item& each) { return std::pair(-each.distance, each.arrival); });
 }
 
 void DrawList::add(const Model& model, const Mat4& placement, const Material* material, Color color,
-                   Color tint) {
+                   Color tint, TriangleRun run) {
     const Material& look = material ? *material : kPlainMaterial;
-    const Effects effects{look.fog, look.bend};
+    const Effects effects = effectsOf(material);
     const Bounds box = model.bounds().transformed(placement);
     const float alpha = look.color.a * color.a;
     if (alpha <= 0 || !canSee(box, effects))
@@ -71,7 +71,9 @@ void DrawList::add(const Model& model, const Mat4& placement, const Material* ma
                     instanceOf(placement, look, color, tint),
                     effects,
                     glm::distance(box.center(), view_.position()),
-                    arrivals_++};
+                    arrivals_++,
+                    0,
+                    run};
     if (alpha < 1 || look.additive)
         addTranslucent(item, model.solid());
     else if (!model.solid().isEmpty())
@@ -90,6 +92,11 @@ void DrawList::addTranslucent(Item item, const Geometry& geometry) {
     item.geometry = &geometry;
     item.arrival = arrivals_++;
     translucents_.push_back(item);
+}
+
+Effects DrawList::effectsOf(const Material* material) {
+    const Material& look = material ? *material : kPlainMaterial;
+    return {look.fog, look.bend};
 }
 
 bool DrawList::canSee(Bounds box, Effects effects) const {

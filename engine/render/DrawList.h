@@ -28,7 +28,8 @@ public:
         Effects effects;
         float distance = 0;
         int arrival = 0;
-        int batch = 0; ///< The arrival of the first item with the same model.
+        int batch = 0;   ///< The arrival of the first item with the same model.
+        TriangleRun run; ///< Of the model's solid triangles.
     };
 
     /// Collects from every drawable that the view may see.
@@ -39,8 +40,10 @@ public:
 
     const View& view() const { return view_; }
 
+    /// A run of solid triangles is drawn on its own, never as one of many copies or by hand: the
+    /// model must have no translucent triangles, a material with no alpha, and no mirror.
     void add(const Model& model, const Mat4& placement, const Material* material = nullptr,
-             Color color = {}, Color tint = {});
+             Color color = {}, Color tint = {}, TriangleRun run = {});
     /// Translucent triangles that are already in the view's space.
     void add(const Geometry& geometry, Vec3 centre);
 
@@ -52,6 +55,7 @@ public:
 
     /// Whether the view may see a box: it is in view, and nearer than where the fog hides all.
     bool canSee(Bounds box, Effects effects = {}) const;
+    static Effects effectsOf(const Material* material);
 
 private:
     void addTranslucent(Item item, const Geometry& geometry);

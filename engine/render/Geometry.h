@@ -37,6 +37,14 @@ struct Instance {
     bool isMirrored() const { return glm::determinant(glm::mat3(rows)) < 0; }
 };
 
+/// Whole triangles in a row of a Geometry's indices; with no count, all of them.
+struct TriangleRun {
+    std::uint32_t first = 0; ///< Of the indices.
+    std::uint32_t count = 0; ///< Of the indices.
+
+    bool operator==(const TriangleRun&) const = default;
+};
+
 /// Triangles, whose corners run clockwise when seen from outside.
 struct Geometry {
     std::vector<Vertex> vertices;

@@ -2,23 +2,95 @@
 
 #include "engine/content/Register.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/RenderScene.h"
 
 #include <algorithm>
+#include <map>
+#include <ranges>
 
 namespace engine {
 namespace {
 
-constexpr float kSectionLength = 40;
+// A solid triangle goes to the cell that holds its middle: a stretch along z, and the band on
+// either side of the middle or between them. What is behind the camera, beside the view or past the
+// fog is left out by cells, even where one model spans the whole object, and the cells in view that
+// follow each other are drawn in one call. A translucent triangle goes to a model of its
+// cell's.
+constexpr float kCellLength = 20;
+constexpr float kSideBand = 9; ///< How far from the middle the bands on either side begin.
 
 struct Draft {
-    int stretch;
     Asset<Material> material;
     Geometry solid;
     Geometry translucent;
 };
+
+/// Along z, then by band: a view along the road sees cells that follow each other.
+using CellKey = std::pair<int, int>;
+
+CellKey cellOf(Vec3 middle) {
+    const int band = middle.x < -kSideBand ? 0 : middle.x > kSideBand ? 2 : 1;
+    return {int(std::floor(middle.z / kCellLength)), band};
+}
+
+/// Copies the triangles of `from` to the geometries that `into` picks for them, with their corners.
+template <class Into>
+void scatter(const Geometry& from, Into&& into) {
+    // The geometries' places must stay put while this runs.
+    std::vector<std::pair<const Geometry*, std::uint32_t>> copies(from.vertices.size());
+    for (size_t first = 0; first + 2 < from.indices.size(); first += 3) {
+        const auto corner = [&](size_t i) {
+            return from.vertices[from.indices[first + i]].position;
+        };
+        Geometry& to = into((corner(0) + corner(1) + corner(2)) / 3.0f);
+        for (size_t i = 0; i < 3; ++i) {
+            auto& [owner, index] = copies[from.indices[first + i]];
+            if (owner != &to) {
+                owner = &to;
+                index = std::uint32_t(to.vertices.size());
+                to.vertices.push_back(from.vertices[from.indices[first + i]]);
+            }
+            to.indices.push_back(index);
+        }
+    }
+}
+
+/// Appends `from`, whose indices count from its own first vertex.
+TriangleRun append(Geometry& to, const Geometry& from) {
+    const auto first = std::uint32_t(to.vertices.size());
+    const TriangleRun run{std::uint32_t(to.indices.size()), std::uint32_t(from.indices.size())};
+    to.vertices.insert(to.vertices.end(), from.vertices.begin(), from.vertices.end());
+    for (const std::uint32_t index : from.indices)
+        to.indices.push_back(first + index);
+    return run;
+}
+
+/// Whether the triangles can be drawn by runs; see DrawList::add.
+bool takesRuns(const Material* material) {
+    return !material || (material->color.a >= 1 && !material->additive);
+}
+
+void addSections(const Draft& draft, std::vector<Scenery::Section>& sections) {
+    std::map<CellKey, Geometry> solids; // Whose places stay put as it grows.
+    std::map<CellKey, Geometry> translucents;
+    scatter(draft.solid, [&](Vec3 middle) -> Geometry& { return solids[cellOf(middle)]; });
+    scatter(draft.translucent,
+            [&](Vec3 middle) -> Geometry& { return translucents[cellOf(middle)]; });
+    Geometry solid;
+    std::vector<Scenery::Cell> cells;
+    for (const Geometry& cell : std::views::values(solids))
+        cells.push_back({cell.bounds(), append(solid, cell)});
+    if (!takesRuns(draft.material.get()))
+        cells.clear();
+    if (!solid.isEmpty())
+        sections.push_back(
+            {std::make_shared<Model>(std::move(solid), Geometry{}), draft.material, cells});
+    for (Geometry& cell : std::views::values(translucents))
+        sections.push_back({std::make_shared<Model>(Geometry{}, std::move(cell)), draft.material});
+}
 
 bool isStill(const Object& object) {
     for (const Component& component : object.components())
@@ -38,12 +110,9 @@ void forEachStillMesh(const Object& parent, Visit&& visit) {
     }
 }
 
-Draft& draftFor(std::vector<Draft>& drafts, float z, const Asset<Material>& material) {
-    const int stretch = int(std::floor(z / kSectionLength));
-    const auto found = std::ranges::find_if(drafts, [&](const Draft& each) {
-        return each.stretch == stretch && each.material == material;
-    });
-    return found != drafts.end() ? *found : drafts.emplace_back(Draft{stretch, material});
+Draft& draftFor(std::vector<Draft>& drafts, const Asset<Material>& material) {
+    const auto found = std::ranges::find(drafts, material, &Draft::material);
+    return found != drafts.end() ? *found : drafts.emplace_back(Draft{material});
 }
 
 } // namespace
@@ -63,8 +132,33 @@ void Scenery::onCreate() {
 void Scenery::submit(DrawList& list, const Mat4& placement) {
     if (merged.sections->empty())
         merge();
-    for (const auto& [model, material] : *merged.sections)
-        list.add(*model, placement, material.get());
+    const bool isMirrored = glm::determinant(glm::mat3(placement)) < 0;
+    for (const Section& section : *merged.sections) {
+        if (section.cells.empty() || isMirrored)
+            list.add(*section.model, placement, section.material.get());
+        else
+            submitCells(list, placement, section);
+    }
+}
+
+void Scenery::submitCells(DrawList& list, const Mat4& placement, const Section& section) {
+    const Effects effects = DrawList::effectsOf(section.material.get());
+    TriangleRun run;
+    const auto flush = [&] {
+        if (run.count > 0)
+            list.add(*section.model, placement, section.material.get(), {}, {}, run);
+    };
+    for (const auto& [box, cellRun] : section.cells) {
+        if (!list.canSee(box.transformed(placement), effects))
+            continue;
+        if (run.count > 0 && run.first + run.count == cellRun.first) {
+            run.count += cellRun.count;
+        } else {
+            flush();
+            run = cellRun;
+        }
+    }
+    flush();
 }
 
 void Scenery::merge() {
@@ -75,14 +169,12 @@ void Scenery::merge() {
         const Mat4 placement = placementIn(&object(), mesh.object());
         const Instance instance{glm::transpose(placement), channelsOf(mesh.color),
                                 channelsOf(mesh.tint)};
-        Draft& draft = draftFor(drafts, placement[3].z, mesh.material);
+        Draft& draft = draftFor(drafts, mesh.material);
         draft.solid.append(mesh.model->solid(), instance);
         draft.translucent.append(mesh.model->translucent(), instance);
     });
-    for (Draft& each : drafts)
-        merged.sections->push_back(
-            {std::make_shared<Model>(std::move(each.solid), std::move(each.translucent)),
-             each.material});
+    for (const Draft& each : drafts)
+        addSections(each, *merged.sections);
 }
 
 } // namespace engine

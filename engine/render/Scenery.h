@@ -2,6 +2,7 @@
 
 #include "engine/content/Asset.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Geometry.h"
 
 #include <string_view>
 #include <vector>
@@ -17,10 +18,17 @@ class Model;
 /// other component is left alone, with everything below it.
 class Scenery : public Drawable {
 public:
-    /// A stretch along z in one material, short enough to be culled on its own.
+    /// A part of a model that is culled on its own.
+    struct Cell {
+        Bounds box;
+        TriangleRun run;
+    };
+    /// The triangles of one material. The solid ones are kept in cells; with none, the model is
+    /// drawn whole.
     struct Section {
         Asset<Model> model;
         Asset<Material> material;
+        std::vector<Cell> cells;
     };
     struct Shared {
         std::shared_ptr<std::vector<Section>> sections = std::make_shared<std::vector<Section>>();
@@ -33,6 +41,7 @@ public:
 
 private:
     void merge();
+    void submitCells(DrawList& list, const Mat4& placement, const Section& section);
 };
 
 /// Content cannot set the merged meshes: this throws.

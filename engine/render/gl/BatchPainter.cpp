@@ -54,7 +54,8 @@ void BatchPainter::paintSolids(const DrawList& list) {
     glDisable(GL_BLEND);
     for (Items rest = list.solids(); !rest.empty();) {
         const auto end = std::ranges::find_if(rest, [&](const DrawList::Item& each) {
-            return each.model != rest[0].model || each.effects != rest[0].effects;
+            return each.model != rest[0].model || each.run != rest[0].run ||
+                   each.effects != rest[0].effects;
         });
         paintBatch({rest.begin(), end});
         rest = {end, rest.end()};
@@ -83,8 +84,10 @@ void BatchPainter::paintAsSky(const Model& model) {
 void BatchPainter::paintBatch(Items batch) {
     select(batch[0].effects);
     const Model& model = *batch[0].model;
-    const bool isWorthACall = model.solid().vertices.size() * batch.size() >= kVerticesWorthACall;
     instances_.clear();
+    if (batch[0].run.count > 0)
+        return paintRun(batch);
+    const bool isWorthACall = model.solid().vertices.size() * batch.size() >= kVerticesWorthACall;
     for (const DrawList::Item& item : batch) {
         // A mirror turns the triangles inside out, which only placing by hand undoes.
         if (isWorthACall && !item.instance.isMirrored())
@@ -94,6 +97,13 @@ void BatchPainter::paintBatch(Items batch) {
     }
     if (!instances_.empty())
         draw(model.solidBuffer(), model.solid(), instances_);
+}
+
+void BatchPainter::paintRun(Items batch) {
+    for (const DrawList::Item& item : batch)
+        instances_.push_back(item.instance);
+    const Model& model = *batch[0].model;
+    draw(model.solidBuffer(), model.solid(), instances_, batch[0].run);
 }
 
 void BatchPainter::select(Effects effects) {
@@ -121,9 +131,10 @@ void BatchPainter::flush() {
 }
 
 void BatchPainter::draw(GeometryBuffer& buffer, const Geometry& geometry,
-                        std::span<const Instance> instances) {
-    buffer.draw(instances);
-    const int triangles = geometry.triangleCount() * int(instances.size());
+                        std::span<const Instance> instances, TriangleRun run) {
+    buffer.draw(instances, run);
+    const int each = run.count > 0 ? int(run.count / 3) : geometry.triangleCount();
+    const int triangles = each * int(instances.size());
     stats_.countDraw(triangles);
     if (!Window::isSoftware())
         return;

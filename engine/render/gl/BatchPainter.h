@@ -25,11 +25,13 @@ private:
     using Items = std::span<const DrawList::Item>;
 
     void paintBatch(Items batch);
+    /// The same run of a model's triangles, drawn in one call.
+    void paintRun(Items batch);
     void select(Effects effects);
     void setEffects(Effects effects);
     void flush();
-    void draw(GeometryBuffer& buffer, const Geometry& geometry,
-              std::span<const Instance> instances);
+    void draw(GeometryBuffer& buffer, const Geometry& geometry, std::span<const Instance> instances,
+              TriangleRun run = {});
 
     FrameStats& stats_;
     ShaderProgram program_;

@@ -55,11 +55,12 @@ void GeometryBuffer::upload(const Geometry& geometry, bool isForOneDraw) {
     indexCount_ = int(geometry.indices.size());
 }
 
-void GeometryBuffer::draw(std::span<const Instance> instances) {
+void GeometryBuffer::draw(std::span<const Instance> instances, TriangleRun run) {
     glBindVertexArray(layout_.get());
     fill(GL_ARRAY_BUFFER, instances_, std::as_bytes(instances), GL_STREAM_DRAW);
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr,
-                            GLsizei(instances.size()));
+    const auto* first = reinterpret_cast<const void*>(run.first * sizeof(std::uint32_t));
+    glDrawElementsInstanced(GL_TRIANGLES, run.count > 0 ? GLsizei(run.count) : indexCount_,
+                            GL_UNSIGNED_INT, first, GLsizei(instances.size()));
 }
 
 void GeometryBuffer::describeLayout() {

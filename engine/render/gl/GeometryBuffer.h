@@ -13,7 +13,7 @@ public:
     bool isUploaded() const { return layout_.exists(); }
     void upload(const Geometry& geometry, bool isForOneDraw);
     /// One draw call, with the program in use.
-    void draw(std::span<const Instance> instances);
+    void draw(std::span<const Instance> instances, TriangleRun run = {});
 
 private:
     void describeLayout();

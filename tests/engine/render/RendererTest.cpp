@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Scenery.h"
 #include "engine/render/Window.h"
@@ -57,6 +58,27 @@ TEST(Renderer, ACrowdTakesFewDrawCallsAndWhatIsBehindTakesNone) {
     EXPECT_EQ(drawn().drawCalls, 2) << "the sky and its clouds alone";
     EXPECT_EQ(bring("RoadFixture").getBelow<Scenery>()->merged.sections,
               road.getBelow<Scenery>()->merged.sections);
+}
+
+TEST(Renderer, OneLongPieceOfSceneryIsDrawnOnlyWhereTheViewReachesInOneCall) {
+    TestWorld test;
+    Object& road = bring("RoadFixture");
+    const int fence = service<Library>().load<Model>("Fixture.Fence")->triangleCount();
+    const auto fenceSent = [&] {
+        const FrameStats without = drawn();
+        Object& fenceObject = bring("FenceFixture");
+        const FrameStats with = drawn();
+        fenceObject.destroy();
+        test.runFrames(1);
+        return FrameStats{with.drawCalls - without.drawCalls, with.triangles - without.triangles};
+    };
+    // It runs from 200 behind to 590 ahead, and the fog ends 260 ahead.
+    const FrameStats ahead = fenceSent();
+    EXPECT_GT(ahead.triangles, fence / 4);
+    EXPECT_LT(ahead.triangles, fence / 2);
+    EXPECT_EQ(ahead.drawCalls, 1);
+    road.find("Camera")->setRotation(fromEuler({14, 90, 0}));
+    EXPECT_LT(fenceSent().triangles, ahead.triangles / 2) << "looking aside sees the near posts";
 }
 
 TEST(Renderer, ThingsAppearWhereTheCameraSaysOnTheDisplayAndInATarget) {
