@@ -73,23 +73,38 @@ bool takesRuns(const Material* material) {
     return !material || (material->color.a >= 1 && !material->additive);
 }
 
+/// One model for each cell.
+void addEach(std::map<CellKey, Geometry>& cells, bool isSolid, const Asset<Material>& material,
+             std::vector<Scenery::Section>& sections) {
+    for (Geometry& cell : std::views::values(cells))
+        sections.push_back({isSolid ? std::make_shared<Model>(std::move(cell), Geometry{})
+                                    : std::make_shared<Model>(Geometry{}, std::move(cell)),
+                            material});
+}
+
+/// One model whose cells are drawn by runs.
+void addJoined(const std::map<CellKey, Geometry>& cells, const Asset<Material>& material,
+               std::vector<Scenery::Section>& sections) {
+    Geometry solid;
+    std::vector<Scenery::Cell> runs;
+    for (const Geometry& cell : std::views::values(cells))
+        runs.push_back({cell.bounds(), append(solid, cell)});
+    if (!solid.isEmpty())
+        sections.push_back(
+            {std::make_shared<Model>(std::move(solid), Geometry{}), material, std::move(runs)});
+}
+
 void addSections(const Draft& draft, std::vector<Scenery::Section>& sections) {
     std::map<CellKey, Geometry> solids; // Whose places stay put as it grows.
     std::map<CellKey, Geometry> translucents;
     scatter(draft.solid, [&](Vec3 middle) -> Geometry& { return solids[cellOf(middle)]; });
     scatter(draft.translucent,
             [&](Vec3 middle) -> Geometry& { return translucents[cellOf(middle)]; });
-    Geometry solid;
-    std::vector<Scenery::Cell> cells;
-    for (const Geometry& cell : std::views::values(solids))
-        cells.push_back({cell.bounds(), append(solid, cell)});
-    if (!takesRuns(draft.material.get()))
-        cells.clear();
-    if (!solid.isEmpty())
-        sections.push_back(
-            {std::make_shared<Model>(std::move(solid), Geometry{}), draft.material, cells});
-    for (Geometry& cell : std::views::values(translucents))
-        sections.push_back({std::make_shared<Model>(Geometry{}, std::move(cell)), draft.material});
+    if (takesRuns(draft.material.get()))
+        addJoined(solids, draft.material, sections);
+    else
+        addEach(solids, true, draft.material, sections);
+    addEach(translucents, false, draft.material, sections);
 }
 
 bool isStill(const Object& object) {
