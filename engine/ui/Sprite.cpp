@@ -62,7 +62,9 @@ Asset<Sprite> Sprite::fromSvg(std::string drawing, Vec2 size, Insets border) {
 }
 
 Asset<Sprite> Sprite::fromPicture(Picture picture) {
-    return fromTexture(std::make_shared<Texture>(std::move(picture), Texture::Filter::Mipmaps));
+    const auto texture = std::make_shared<Texture>(std::move(picture), Texture::Filter::Mipmaps);
+    texture->prepare();
+    return fromTexture(texture);
 }
 
 Asset<Sprite> Sprite::fromTexture(std::shared_ptr<Texture> texture) {

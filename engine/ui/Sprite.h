@@ -21,7 +21,8 @@ public:
     /// A plain white icon of the installed icon set, for tinting. Throws Error for an unknown name.
     static Asset<Sprite> icon(std::string_view name);
     static Asset<Sprite> fromSvg(std::string drawing, Vec2 size, Insets border = {});
-    /// A pixel counts as a canvas unit.
+    /// A pixel counts as a canvas unit. What the texture uploads is made here, so a picture
+    /// decoded on a thread of its own can be made ready there too.
     static Asset<Sprite> fromPicture(Picture picture);
     /// Shows whatever the texture holds at the time.
     static Asset<Sprite> fromTexture(std::shared_ptr<Texture> texture);

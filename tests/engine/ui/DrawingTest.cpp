@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/PageTest.h"
@@ -15,8 +16,9 @@ class Drawing : public PageTest {
 protected:
     void draw(std::string_view contents) {
         open(contents);
-        frame_ = service<Renderer>().capture().flipped();
+        snap();
     }
+    void snap() { frame_ = service<Renderer>().capture().flipped(); }
     Rgba colorAt(Vec2 point) const {
         const Pixels pixel = canvasToPixels(point);
         return frame_.at(pixel.x, pixel.y);
@@ -42,6 +44,19 @@ TEST_F(Drawing, ImagesAreSlicedFilledRoundedAndMasked) {
     };
     for (const auto& [point, color] : expected)
         EXPECT_EQ(colorAt(point), color) << point.x << ' ' << point.y;
+}
+
+TEST_F(Drawing, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+    Picture stripes({256, 256});
+    for (int y = 0; y < stripes.height(); ++y)
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.at(x, y) = x % 2 == 0 ? kRed : kBlue;
+    open(R"(<object name="small" size="40"><Image/></object>)");
+    the<Image>("small").sprite = Sprite::fromPicture(stripes);
+    snap();
+    const Rgba drawn = colorAt({0, 0});
+    EXPECT_NEAR(drawn.r, 128, 16) << "neither one stripe nor a missing level's black";
+    EXPECT_NEAR(drawn.b, 128, 16);
 }
 
 TEST_F(Drawing, RowsShareDrawCallsButKeepTheirOrderAndACoveredPageIsSkipped) {
