@@ -125,6 +125,15 @@ public:
     void ClaimMisssionsButton(const std::string& json, OnReply onSuccess, OnReply onFailed);
 
 private:
+    /// Gets the picture, or null after a failure, which it logs.
+    using OnPicture = std::function<void(const Asset<Sprite>&)>;
+
+    /// Downloads the picture, and decodes it on a thread of its own.
+    void fetchPicture(const std::string& url, OnPicture then);
+
+    /// What waits for each picture on its way into textureDict.
+    std::map<std::string, std::vector<Callback<const Asset<Sprite>&>>> awaited_;
+
     /// Each kind of request reacts to a different set of replies.
     enum class Road { Post, Get, Delete, Upload };
 

@@ -34,6 +34,12 @@ struct RestClientTest : GameTest {
         driver().runFrames();
         return peer.requests().back();
     }
+    /// Runs frames until nothing is in flight, the decoding of pictures included.
+    void settle() {
+        do
+            driver().runFrames();
+        while (engine::network().pendingCount() > 0);
+    }
     OnReply note(const std::string& what) {
         return {&api(), [=, this](const std::string&) { called += what; }};
     }
@@ -228,7 +234,7 @@ TEST_F(RestClientTest, AnImageShowsOnlyTheLastPictureAskedFor) {
     answer = SocketPeer::reply(200, engine::Picture({3, 2}).toPng());
     showPictureAt(peer.url("/late.png"), image, placeholder);
     showPictureAt("", image, placeholder); // The row was filled again meanwhile.
-    sent();
+    settle();
     EXPECT_EQ(image.sprite, plain);
     EXPECT_TRUE(image.object().isActive());
     EXPECT_FALSE(placeholder.isActive());
@@ -244,12 +250,18 @@ TEST_F(RestClientTest, APictureReplacesItsPlaceholderAndIsFetchedOnce) {
     Object& placeholder = Object::create("Placeholder");
     api().DownloadImage(peer.url("/a.png"), image, placeholder);
     EXPECT_THAT(sent(), Not(HasSubstr("Bearer")));
+    settle();
     EXPECT_TRUE(placeholder.isActive()); // The reply was no picture.
 
     answer = SocketPeer::reply(200, engine::Picture({3, 2}).toPng());
+    auto& sameInAnotherRow = Object::create("Picture").add<Image>();
     api().DownloadImage(peer.url("/a.png"), image, placeholder);
-    sent();
+    api().DownloadImage(peer.url("/a.png"), sameInAnotherRow, {});
+    const size_t asked = peer.requests().size();
+    settle();
+    EXPECT_EQ(peer.requests().size(), asked + 1);
     EXPECT_FALSE(placeholder.isActive());
+    EXPECT_EQ(sameInAnotherRow.sprite, image.sprite);
 
     image.sprite = nullptr;
     api().DownloadImage(peer.url("/a.png"), image, {});
