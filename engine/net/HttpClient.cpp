@@ -16,10 +16,15 @@ HttpClient::~HttpClient() {
 }
 
 std::unique_ptr<HttpTransfer> HttpClient::start(HttpRequest request) {
-    return std::make_unique<HttpTransfer>(multi_, std::move(request), timeouts_);
+    return std::make_unique<HttpTransfer>(multi_, std::move(request), timeouts_, pacing_);
 }
 
-void HttpClient::poll() {
+void HttpClient::poll(Budget budget) {
+    const auto now = std::chrono::steady_clock::now();
+    pacing_.until = budget == kNoLimit ? decltype(now)::max() : now + budget;
+    ++pacing_.poll;
+    for (HttpTransfer* transfer : std::exchange(pacing_.paused, {}))
+        transfer->resume();
     int count = 0;
     curl_multi_perform(multi_, &count);
     while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
@@ -37,7 +42,7 @@ void HttpClient::finish(const HttpTransfer& transfer) {
 HttpResponse HttpClient::fetch(HttpRequest request) {
     const auto transfer = start(std::move(request));
     finish(*transfer);
-    return transfer->response();
+    return transfer->takeResponse();
 }
 
 } // namespace engine

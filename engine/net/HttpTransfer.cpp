@@ -39,8 +39,9 @@ const char* describe(CURLcode result) {
 
 } // namespace
 
-HttpTransfer::HttpTransfer(void* multi, HttpRequest request, HttpTimeouts timeouts)
-    : multi_(multi), request_(std::move(request)), timeouts_(timeouts) {
+HttpTransfer::HttpTransfer(void* multi, HttpRequest request, HttpTimeouts timeouts,
+                           HttpClient::Pacing& pacing)
+    : multi_(multi), request_(std::move(request)), timeouts_(timeouts), pacing_(pacing) {
     response_.error = prepare();
     done_ = !response_.ok();
     if (done_)
@@ -53,6 +54,7 @@ HttpTransfer::HttpTransfer(void* multi, HttpRequest request, HttpTimeouts timeou
 }
 
 HttpTransfer::~HttpTransfer() {
+    std::erase(pacing_.paused, this);
     if (easy_) {
         curl_multi_remove_handle(multi_, easy_);
         curl_easy_cleanup(easy_);
@@ -103,7 +105,10 @@ void HttpTransfer::setMessage() {
 
 void HttpTransfer::setCallbacks() {
     const curl_write_callback onData = [](char* data, size_t, size_t size, void* self) {
-        return static_cast<HttpTransfer*>(self)->receive({data, size}) ? size : 0;
+        auto& transfer = *static_cast<HttpTransfer*>(self);
+        if (transfer.waitsForNextPoll())
+            return size_t{CURL_WRITEFUNC_PAUSE}; // curl keeps the bytes, and gives them again.
+        return transfer.receive({data, size}) ? size : 0;
     };
     const curl_xferinfo_callback onProgress = [](void* self, curl_off_t expected,
                                                  curl_off_t received, curl_off_t, curl_off_t sent) {
@@ -115,6 +120,17 @@ void HttpTransfer::setCallbacks() {
     curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+}
+
+bool HttpTransfer::waitsForNextPoll() {
+    if (std::exchange(lastPoll_, pacing_.poll) != pacing_.poll || Stopwatch::now() < pacing_.until)
+        return false;
+    pacing_.paused.push_back(this);
+    return true;
+}
+
+void HttpTransfer::resume() {
+    curl_easy_pause(easy_, CURLPAUSE_CONT);
 }
 
 bool HttpTransfer::receive(std::string_view bytes) {

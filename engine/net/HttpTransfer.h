@@ -11,7 +11,8 @@ namespace engine {
 /// One request under way, made by HttpClient::start. Destroying it cancels the request.
 class HttpTransfer {
 public:
-    HttpTransfer(void* multi, HttpRequest request, HttpTimeouts timeouts);
+    HttpTransfer(void* multi, HttpRequest request, HttpTimeouts timeouts,
+                 HttpClient::Pacing& pacing);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -21,6 +22,8 @@ public:
     float progress() const { return progress_; }
     /// Whole once the transfer is done.
     const HttpResponse& response() const { return response_; }
+    /// For the response's last reader: a long one is not copied.
+    HttpResponse takeResponse() { return std::move(response_); }
 
 private:
     friend class HttpClient;
@@ -30,6 +33,9 @@ private:
     void setRoute();
     void setMessage();
     void setCallbacks();
+    /// Whether the poll's time is up, and this transfer has had its turn in it.
+    bool waitsForNextPoll();
+    void resume();
     bool receive(std::string_view bytes);
     bool noteProgress(std::int64_t expected, std::int64_t received, std::int64_t sent);
     void complete(int result);
@@ -44,6 +50,8 @@ private:
     HttpRequest request_;
     HttpResponse response_;
     HttpTimeouts timeouts_;
+    HttpClient::Pacing& pacing_;
+    int lastPoll_ = 0; ///< The last in which it took something in.
     Stopwatch::time_point lastActivity_ = Stopwatch::now();
     std::int64_t bytesMoved_ = 0;
     float progress_ = 0;

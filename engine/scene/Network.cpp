@@ -4,6 +4,12 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+namespace {
+
+/// What a frame spends at most on taking in replies, beyond a buffer for each.
+constexpr HttpClient::Budget kReceivingPerFrame = std::chrono::milliseconds(3);
+
+} // namespace
 
 Exchange::Exchange() = default;
 Exchange::~Exchange() = default;
@@ -44,7 +50,7 @@ void Network::onPhase(Phase phase) {
         return;
     for (const auto& exchange : pending_)
         begin(*exchange);
-    client_.poll();
+    client_.poll(kReceivingPerFrame);
     for (const auto& exchange : pending_)
         collect(*exchange);
     if (!held_)
@@ -63,7 +69,7 @@ void Network::begin(Exchange& exchange) {
 
 void Network::collect(Exchange& exchange) {
     if (exchange.transfer_ && exchange.transfer_->isDone())
-        exchange.response_ = std::exchange(exchange.transfer_, {})->response();
+        exchange.response_ = std::exchange(exchange.transfer_, {})->takeResponse();
 }
 
 void Network::deliverArrivals() {

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 using namespace engine;
 using namespace testing;
 using namespace std::chrono_literals;
@@ -82,4 +84,22 @@ TEST(HttpClient, DownloadsThroughARedirectAndKeepsOnlyWholeFiles) {
     client.start({.url = store.url(), .downloadTo = file}).reset();
     EXPECT_TRUE(readFile(file) == bytes);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST(HttpClient, ALongReplyIsTakenInABufferAPollOnceThePollsTimeIsSpent) {
+    constexpr size_t kBuffer = 256 << 10;
+    const std::string bytes(4 * kBuffer, 'x');
+    const SocketPeer peer(always(SocketPeer::reply(200, bytes)));
+    HttpClient client;
+    const auto transfer = client.start({peer.url()});
+    size_t most = 0;
+    while (!transfer->isDone()) {
+        const size_t before = transfer->response().body.size();
+        // Time for more than a buffer to wait in the socket, which a poll without a limit takes.
+        std::this_thread::sleep_for(2ms);
+        client.poll(HttpClient::Budget(0));
+        most = std::max(most, transfer->response().body.size() - before);
+    }
+    EXPECT_TRUE(transfer->response().body == bytes);
+    EXPECT_LE(most, kBuffer);
 }
