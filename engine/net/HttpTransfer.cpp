@@ -136,8 +136,17 @@ void HttpTransfer::resume() {
 bool HttpTransfer::receive(std::string_view bytes) {
     if (download_)
         return std::fwrite(bytes.data(), 1, bytes.size(), download_) == bytes.size();
+    if (response_.body.empty())
+        makeRoomForBody();
     response_.body += bytes;
     return response_.body.size() <= kMaxBodyInMemory;
+}
+
+void HttpTransfer::makeRoomForBody() {
+    curl_off_t length = -1;
+    curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length > 0)
+        response_.body.reserve(size_t(std::min(length, curl_off_t{kMaxBodyInMemory})));
 }
 
 /// Returns whether to go on.

@@ -37,6 +37,8 @@ private:
     bool waitsForNextPoll();
     void resume();
     bool receive(std::string_view bytes);
+    /// A long body that grew by doubling would be copied again and again, a poll each time.
+    void makeRoomForBody();
     bool noteProgress(std::int64_t expected, std::int64_t received, std::int64_t sent);
     void complete(int result);
     Path draftFile() const;

@@ -3,6 +3,8 @@
 #include "engine/net/HttpTransfer.h"
 #include "engine/scene/World.h"
 
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -22,6 +24,9 @@ Network::~Network() {
     // Somebody may hold on to an exchange, but its transfer must not outlive the client.
     for (const auto& exchange : pending_)
         exchange->transfer_.reset();
+    // Nor work aside outlive the world that it was for.
+    for (const Aside& aside : asides_)
+        aside.work.wait();
 }
 
 std::shared_ptr<Exchange> Network::send(HttpRequest request,
@@ -38,7 +43,20 @@ std::shared_ptr<Exchange> Network::send(HttpRequest request,
 }
 
 void Network::runAside(std::function<void()> work, Callback<> onDone) {
-    asides_.push_back({std::async(std::launch::async, std::move(work)), std::move(onDone)});
+    std::promise<void> finished;
+    asides_.push_back({finished.get_future(), std::move(onDone)});
+    // Not joined: a frame would wait for the thread to be scheduled again to end. What the work
+    // holds is let go of on its own thread, before the frame is told.
+    std::thread([work = std::move(work), finished = std::move(finished)]() mutable {
+        try {
+            work();
+            work = nullptr;
+            finished.set_value();
+        } catch (...) {
+            work = nullptr;
+            finished.set_exception(std::current_exception());
+        }
+    }).detach();
 }
 
 void Network::onPhase(Phase phase) {

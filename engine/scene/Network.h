@@ -45,8 +45,14 @@ public:
 
     /// Runs `work` on a thread of its own, then `onDone` in the Network phase of a later frame, as
     /// if it were a reply: the reading of a long reply then holds up no frame. It counts as pending
-    /// until then, and in lockstep the next frame waits for it.
+    /// until then, and in lockstep the next frame waits for it. What `work` holds is destroyed on
+    /// that thread, so that a large value is also let go of aside: see letGoAside.
     void runAside(std::function<void()> work, Callback<> onDone);
+    /// Destroys the value on a thread of its own.
+    template <class Value>
+    void letGoAside(Value value) {
+        runAside([held = std::make_shared<Value>(std::move(value))] {}, {});
+    }
 
     /// How many replies, and how much work aside, are still to be delivered.
     size_t pendingCount() const { return pending_.size() + asides_.size(); }

@@ -103,3 +103,18 @@ TEST_F(NetworkTest, WorkAsideEndsInALaterFrameOnTheMainThreadAndWaitsInLockstep)
     EXPECT_THAT(replies, ElementsAre("second"));
     EXPECT_EQ(network().pendingCount(), 0u);
 }
+
+TEST_F(NetworkTest, WhatIsLetGoOfAsideIsDestroyedOffTheMainThread) {
+    struct Noting {
+        std::thread::id* freedOn;
+        void operator()(const int* value) const {
+            *freedOn = std::this_thread::get_id();
+            delete value;
+        }
+    };
+    std::thread::id freedOn;
+    network().letGoAside(std::unique_ptr<int, Noting>(new int(7), Noting{&freedOn}));
+    frame();
+    EXPECT_NE(freedOn, std::thread::id());
+    EXPECT_NE(freedOn, std::this_thread::get_id());
+}
