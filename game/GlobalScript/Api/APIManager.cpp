@@ -139,6 +139,7 @@ void APIManager::succeed(Road road, const std::string& reply, const OnReply& onS
     const auto onRead = [road, reading, onSuccess] {
         guarded("APIManager", [&] { reactToSuccess(road, reading->said); });
         onSuccess(reading->reply);
+        network().letGoAside(std::move(reading->reply));
     };
     network().runAside([reading] { reading->said = saidIn(reading->reply); }, {this, onRead});
 }

@@ -59,7 +59,9 @@ std::optional<Payload> openReply(std::string_view reply) try {
 }
 
 /// openReply on a thread of its own, for a reply that may be long: `then` gets the payload and the
-/// reply in a later frame, on the main thread, so that the reading holds up no frame.
+/// reply in a later frame, on the main thread, so that the reading holds up no frame. Both are
+/// let go of aside afterwards, and so is what `then` leaves in the payload: a page may swap its
+/// old entries in.
 template <class Payload>
 void openReplyAside(const std::string& reply,
                     const engine::Callback<std::optional<Payload>&, const std::string&>& then) {
@@ -68,9 +70,11 @@ void openReplyAside(const std::string& reply,
         std::optional<Payload> payload;
     };
     const auto opening = std::make_shared<Opening>(Opening{reply, std::nullopt});
-    engine::network().runAside(
-        [opening] { opening->payload = openReply<Payload>(opening->reply); },
-        {then.owner().get(), [opening, then] { then(opening->payload, opening->reply); }});
+    engine::network().runAside([opening] { opening->payload = openReply<Payload>(opening->reply); },
+                               {then.owner().get(), [opening, then] {
+                                    then(opening->payload, opening->reply);
+                                    engine::network().letGoAside(std::move(*opening));
+                                }});
 }
 
 } // namespace Trevanto

@@ -60,7 +60,7 @@ void EventLeaderboardPopup::showBoard(std::optional<EventLeaderBoardData>& board
     if (!board)
         return onFailed(reply);
     waiting->setActive(false);
-    entries_ = std::move(board->leaderboard);
+    std::swap(entries_, board->leaderboard); // The old go with the reply, aside.
     emptyNote->setActive(entries_.empty());
     showPlaces(places, entries_);
     const size_t listed = entries_.size() - std::min(places.size(), entries_.size());

@@ -79,7 +79,7 @@ void NotificationScreen::NotificationSuccess(const std::string& reply) {
 void NotificationScreen::showEntries(std::vector<NotificationData>& entries) {
     std::erase_if(entries, [](const auto& each) { return each.notification_id.empty(); });
     clearRows(*Notification_Container);
-    entries_ = std::move(entries);
+    std::swap(entries_, entries); // The old go with the reply, aside.
     showRows<NotificationDataPrefab>(
         *Notification_Container, NotificationData_Prefab, entries_.size(),
         [this](NotificationDataPrefab& row, size_t index) { row.SetData(entries_[index]); });

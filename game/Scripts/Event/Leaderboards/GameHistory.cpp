@@ -54,7 +54,7 @@ void GameHistory::showRuns(std::optional<std::vector<GameHistoryDataList>>& runs
     waiting->setActive(false);
     emptyPanel->setActive(runs->empty());
     clearRows(*GeneralData_Container);
-    runs_ = std::move(*runs);
+    std::swap(runs_, *runs); // The old go with the reply, aside.
     showRows<GeneralGameHistoryData>(*GeneralData_Container, GeneralData_prefab, runs_.size(),
                                      [this](GeneralGameHistoryData& row, size_t index) {
                                          const GameHistoryDataList& run = runs_[index];

@@ -74,7 +74,7 @@ void Leaderboard_Screen::showBoard(std::optional<LeaderBoardData>& board,
         return LeaderboardDataFailed(reply);
     loadingCanvas->setEnabled(false);
     clearRows(*cnt);
-    entries_ = std::move(board->leaderboardData);
+    std::swap(entries_, board->leaderboardData); // The old go with the reply, aside.
     const auto own = std::ranges::find(entries_, Modules::userID, &LeaderBoardListData::_id);
     PlayersRectransform =
         own == entries_.end() ? std::nullopt : std::optional(size_t(own - entries_.begin()));

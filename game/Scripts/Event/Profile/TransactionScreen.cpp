@@ -58,7 +58,7 @@ void TransactionScreen::showTransactions(std::optional<std::vector<TransactionDa
     waiting->setActive(false);
     noRecordDataTXT->setActive(transactions->empty());
     clearRows(*contentTransform);
-    transactions_ = std::move(*transactions);
+    std::swap(transactions_, *transactions); // The old go with the reply, aside.
     showRows<Transaction_Item>(
         *contentTransform, transactionPrefeb, transactions_.size(),
         [this](Transaction_Item& row, size_t index) { row.show(transactions_[index]); });

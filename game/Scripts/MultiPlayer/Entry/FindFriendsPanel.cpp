@@ -61,7 +61,7 @@ void FindFriendsPanel::showOpponents(std::optional<std::vector<RecentMatchData>>
     listSpinner->setActive(false);
     norecordTxt->setActive(opponents->empty());
     clearRows(*recentParent);
-    opponents_ = std::move(*opponents);
+    std::swap(opponents_, *opponents); // The old go with the reply, aside.
     showRows<RecentMatchPanel>(*recentParent, recentMatchPanel, opponents_.size(),
                                [this](RecentMatchPanel& row, size_t index) {
                                    const RecentMatchData& opponent = opponents_[index];
@@ -95,7 +95,7 @@ void FindFriendsPanel::showPlayers(std::optional<std::vector<SearchData>>& playe
     searchNote->object().parent()->setActive(players->empty());
     searchNote->setKey("Match/Nobody found");
     clearRows(*searchParent);
-    players_ = std::move(*players);
+    std::swap(players_, *players); // The old go with the reply, aside.
     showRows<::SearchPanel>(*searchParent, searchPanel, players_.size(),
                             [this](::SearchPanel& row, size_t index) {
                                 row.SetData(players_[index].username);

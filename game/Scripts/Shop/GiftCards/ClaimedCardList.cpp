@@ -33,7 +33,7 @@ void ClaimedCardList::showCards(std::optional<std::vector<GiftCardFullData>>& ca
     if (!cards)
         return OnfailGetGiftCard(reply);
     clearRows(*storeGiftCardTransform);
-    cards_ = std::move(*cards);
+    std::swap(cards_, *cards); // The old go with the reply, aside.
     showRows<StoreGiftCardPrefeb>(*storeGiftCardTransform, storeGiftCardPrefeb, cards_.size(),
                                   [this](StoreGiftCardPrefeb& row, size_t index) {
                                       row.object().get<RowTint>()->apply(int(index));

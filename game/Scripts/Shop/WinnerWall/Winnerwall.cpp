@@ -90,7 +90,7 @@ void Winnerwall::clearTabs() {
     ++visit_;
     clearRows(*storeWinnersTransform);
     clearRows(*BuyGiftCardTransform);
-    winners_.clear();
+    engine::network().letGoAside(std::exchange(winners_, {}));
     giftCards.clear();
     norecordTxt1->setActive(false);
     norecordTxt2->setActive(false);
@@ -132,14 +132,17 @@ void Winnerwall::OnsucessGetWinnerWallData(const std::string& reply) {
             return;
         if (!winners)
             return pageFailed(text);
-        addWinners(std::move(winners->winnerList));
+        addWinners(winners->winnerList);
         showPage(winners->totalPages);
     };
     openReplyAside<WinnerWallData>(reply, {this, onWinners});
 }
 
-void Winnerwall::addWinners(std::vector<WinnerWallListData> more) {
-    std::ranges::move(more, std::back_inserter(winners_));
+void Winnerwall::addWinners(std::vector<WinnerWallListData>& more) {
+    if (winners_.empty())
+        std::swap(winners_, more); // Taken whole, not moved one by one.
+    else
+        std::ranges::move(more, std::back_inserter(winners_));
     engine::RecyclingList& list = engine::RecyclingList::on(*storeWinnersTransform);
     if (list.count() > 0)
         return list.grow(winners_.size());

@@ -49,7 +49,7 @@ private:
     void LoadMoreData();
     void requestPage();
     void OnsucessGetWinnerWallData(const std::string& reply);
-    void addWinners(std::vector<WinnerWallListData> more);
+    void addWinners(std::vector<WinnerWallListData>& more);
     void OnsuccessGetGitCard(const std::string& reply);
     void showPage(int pageCount);
     void pageFailed(const std::string& reply);
