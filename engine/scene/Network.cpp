@@ -29,8 +29,7 @@ Network::~Network() {
         aside.work.wait();
 }
 
-std::shared_ptr<Exchange> Network::send(HttpRequest request,
-                                        Callback<const HttpResponse&> onReply) {
+std::shared_ptr<Exchange> Network::send(HttpRequest request, Callback<HttpResponse&> onReply) {
     if (observer)
         observer(request);
     const auto exchange = pending_.emplace_back(std::make_shared<Exchange>());

@@ -28,7 +28,7 @@ private:
     std::optional<HttpRequest> unsent_;
     std::unique_ptr<HttpTransfer> transfer_;
     HttpResponse response_;
-    Callback<const HttpResponse&> onReply_;
+    Callback<HttpResponse&> onReply_;
     bool done_ = false;
     bool cancelled_ = false;
 };
@@ -40,8 +40,9 @@ public:
     ~Network() override;
 
     /// The request is carried through even if the callback's component goes. A routine can do
-    /// without a callback, and wait until the exchange is done.
-    std::shared_ptr<Exchange> send(HttpRequest request, Callback<const HttpResponse&> onReply = {});
+    /// without a callback, and wait until the exchange is done. The callback may take the body of a
+    /// long reply rather than copy it; the exchange's response() then has none.
+    std::shared_ptr<Exchange> send(HttpRequest request, Callback<HttpResponse&> onReply = {});
 
     /// Runs `work` on a thread of its own, then `onDone` in the Network phase of a later frame, as
     /// if it were a reply: the reading of a long reply then holds up no frame. It counts as pending

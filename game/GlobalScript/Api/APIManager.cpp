@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Network.h"
 #include "game/GlobalScript/Api/APIEndPoints.h"
+#include "game/GlobalScript/Api/Reply.h"
 #include "game/GlobalScript/GameData.h"
 #include "game/UISystem/SingletonBehaviour.h"
 #include "platform/Settings.h"
@@ -111,7 +112,7 @@ void APIManager::send(Road road, HttpRequest request, OnReply onSuccess, OnReply
     const bool showsFailure = bool(onFailed);
     const std::string address = request.url.substr(0, request.url.find('?'));
     const auto dispatch = [=, this, onSuccess = std::move(onSuccess),
-                           onFailed = std::move(onFailed)](const HttpResponse& response) {
+                           onFailed = std::move(onFailed)](HttpResponse& response) {
         Log::info("{}: {}", address,
                   response.ok() ? fmt::to_string(response.status) : response.error);
         if (response.ok() && showsSuccess) {
@@ -124,7 +125,7 @@ void APIManager::send(Road road, HttpRequest request, OnReply onSuccess, OnReply
     network().send(std::move(request), {this, dispatch});
 }
 
-void APIManager::succeed(Road road, const std::string& reply, const OnReply& onSuccess) {
+void APIManager::succeed(Road road, std::string& reply, const OnReply& onSuccess) {
     // Reading a list of thousands of entries would hold up the frame.
     constexpr size_t kLongReply = size_t{64} * 1024;
     if (reply.size() < kLongReply) {
@@ -132,16 +133,18 @@ void APIManager::succeed(Road road, const std::string& reply, const OnReply& onS
         return onSuccess(reply);
     }
     struct Reading {
-        std::string reply;
+        SharedReply reply;
         Said said;
     };
-    const auto reading = std::make_shared<Reading>(Reading{reply, {}});
+    const auto reading = std::make_shared<Reading>(
+        Reading{std::make_shared<const std::string>(std::move(reply)), {}});
     const auto onRead = [road, reading, onSuccess] {
         guarded("APIManager", [&] { reactToSuccess(road, reading->said); });
-        onSuccess(reading->reply);
+        const LentReply lent(reading->reply);
+        onSuccess(*reading->reply);
         network().letGoAside(std::move(reading->reply));
     };
-    network().runAside([reading] { reading->said = saidIn(reading->reply); }, {this, onRead});
+    network().runAside([reading] { reading->said = saidIn(*reading->reply); }, {this, onRead});
 }
 
 } // namespace Trevanto

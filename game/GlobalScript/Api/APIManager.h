@@ -142,8 +142,9 @@ private:
     void APICoroutineGet(std::string_view path, OnReply onSuccess, OnReply onFailed);
     void sendDelete(std::string_view path, OnReply onSuccess, OnReply onFailed);
     void send(Road road, engine::HttpRequest request, OnReply onSuccess, OnReply onFailed);
-    /// Reacts to the reply, and then hands it to `onSuccess`. A long one is read aside first.
-    void succeed(Road road, const std::string& reply, const OnReply& onSuccess);
+    /// Reacts to the reply, and then hands it to `onSuccess`. A long one is read aside first, and
+    /// taken rather than copied.
+    void succeed(Road road, std::string& reply, const OnReply& onSuccess);
 
     /// What a successful reply's envelope says, for the client's own reactions.
     struct Said {

@@ -3,6 +3,12 @@
 #include "engine/core/Log.h"
 #include "game/GlobalScript/Api/APIManager.h"
 
+namespace {
+
+Trevanto::SharedReply lent; // The main thread's only.
+
+} // namespace
+
 using namespace engine;
 
 bool EncriptDataReaspoce::isRefusal() const {
@@ -64,6 +70,16 @@ std::optional<Json> openPayload(std::string_view reply) try {
 
 void logUnreadable(const Error& error) {
     Log::warning("A reply is unreadable: {}", error.what());
+}
+
+LentReply::LentReply(SharedReply reply) : previous_(std::exchange(lent, std::move(reply))) {}
+
+LentReply::~LentReply() {
+    lent = std::move(previous_);
+}
+
+SharedReply LentReply::of(const std::string& text) {
+    return lent && lent.get() == &text ? lent : nullptr;
 }
 
 } // namespace Trevanto

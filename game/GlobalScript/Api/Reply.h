@@ -58,6 +58,25 @@ std::optional<Payload> openReply(std::string_view reply) try {
     return std::nullopt;
 }
 
+/// A long reply, held once.
+using SharedReply = std::shared_ptr<const std::string>;
+
+/// While one lives, openReplyAside on that very text shares it instead of copying it: the client
+/// lends a long reply to the page that it hands it to.
+class LentReply {
+public:
+    explicit LentReply(SharedReply reply);
+    ~LentReply();
+    LentReply(const LentReply&) = delete;
+    LentReply& operator=(const LentReply&) = delete;
+
+    /// The reply lent, if `text` is it.
+    static SharedReply of(const std::string& text);
+
+private:
+    SharedReply previous_;
+};
+
 /// openReply on a thread of its own, for a reply that may be long: `then` gets the payload and the
 /// reply in a later frame, on the main thread, so that the reading holds up no frame. Both are
 /// let go of aside afterwards, and so is what `then` leaves in the payload: a page may swap its
@@ -66,15 +85,19 @@ template <class Payload>
 void openReplyAside(const std::string& reply,
                     const engine::Callback<std::optional<Payload>&, const std::string&>& then) {
     struct Opening {
-        std::string reply;
+        SharedReply reply;
         std::optional<Payload> payload;
     };
-    const auto opening = std::make_shared<Opening>(Opening{reply, std::nullopt});
-    engine::network().runAside([opening] { opening->payload = openReply<Payload>(opening->reply); },
-                               {then.owner().get(), [opening, then] {
-                                    then(opening->payload, opening->reply);
-                                    engine::network().letGoAside(std::move(*opening));
-                                }});
+    SharedReply text = LentReply::of(reply);
+    if (!text)
+        text = std::make_shared<const std::string>(reply);
+    const auto opening = std::make_shared<Opening>(Opening{std::move(text), std::nullopt});
+    engine::network().runAside(
+        [opening] { opening->payload = openReply<Payload>(*opening->reply); },
+        {then.owner().get(), [opening, then] {
+             then(opening->payload, *opening->reply);
+             engine::network().letGoAside(std::move(*opening));
+         }});
 }
 
 } // namespace Trevanto

@@ -26,8 +26,7 @@ FormField countryField() {
     return {"country", orNull(SaveLoadData::LoadData(GetCountryPlayer::nameVarCodeCountry, true))};
 }
 
-void post(const std::string& link, std::vector<FormField> fields,
-          Callback<const HttpResponse&> onReply) {
+void post(const std::string& link, std::vector<FormField> fields, Callback<HttpResponse&> onReply) {
     fields.insert(fields.begin(), {"table", settings().classic.table});
     engine::HttpRequest request{.url = link, .method = "POST"};
     request.setUrlEncodedForm(fields);
