@@ -109,6 +109,10 @@ Json measureLeaderboardPage(const Options& options) {
     // As on a phone, the server's work is not the game's: replies come when they come.
     engine::network().setLockstep(false);
 
+    // As on a phone, the hub has been drawn before: its first drawing is not the page's.
+    FrameTimes hub(driver);
+    for (int frame = 0; frame < engine::Time::kFramesPerSecond; ++frame)
+        hub.frame();
     // The page's first second is the same for a list of any length, and the board takes longer.
     FrameTimes showing(driver), opening(driver), dragging(driver), switching(driver);
     tap(showing, "leaderboard");
