@@ -129,7 +129,7 @@ private:
     using OnPicture = std::function<void(const Asset<Sprite>&)>;
 
     /// Downloads the picture, and decodes it on a thread of its own.
-    void fetchPicture(const std::string& url, OnPicture then);
+    void fetchPicture(const std::string& url, const OnPicture& then);
 
     /// What waits for each picture on its way into textureDict.
     std::map<std::string, std::vector<Callback<const Asset<Sprite>&>>> awaited_;

@@ -57,7 +57,7 @@ void APIManager::FetchImage(const std::string& url,
     });
 }
 
-void APIManager::fetchPicture(const std::string& url, OnPicture then) {
+void APIManager::fetchPicture(const std::string& url, const OnPicture& then) {
     const auto onReply = [this, then](const engine::HttpResponse& response) {
         if (!response.ok()) {
             Log::error("Error downloading image: {}", response.error);
