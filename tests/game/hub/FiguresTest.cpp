@@ -1,6 +1,7 @@
 // The hero as a figure on the pages around a run.
 
 #include "game/Scripts/Generals/SceneRefs.h"
+#include "game/Scripts/MainGame/Popups/MessageSaveMe.h"
 #include "tests/game/hub/LoopTest.h"
 
 namespace {
@@ -29,8 +30,15 @@ TEST_F(FiguresTest, AfterARunUnderWaterEveryPageShowsTheHeroStandingDry) {
     play("launch Underwater; autoplay 1");
     runHero().ColliderWithBarrier(TypeFalling::front);
     ASSERT_TRUE(driver().runUntil([] { return Modules::mesSaveMeBox->isActive(); }, 5));
-    EXPECT_EQ(figuresStandingDry("the first frame of the save-me box"), 1);
-    play("wait 1");
+    // The box opens with a stand-in in the hero's place, and the hero comes once it has settled.
+    const Object& standIn = *MessageSaveMe::Instance->standIn;
+    for (const std::string_view moment : {"first frame", "opening"}) {
+        EXPECT_TRUE(standIn.isActiveInScene()) << moment;
+        EXPECT_EQ(figuresStandingDry(moment), 0);
+        play("wait 0.3");
+    }
+    play("wait 0.7");
+    EXPECT_FALSE(standIn.isActiveInScene());
     EXPECT_EQ(figuresStandingDry("the save-me box"), 1);
 
     Modules::scorePlayer = 4000;

@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kContestCooldown = 10;
 constexpr int kAdSlot = 5;
+constexpr float kSadHeroDelay = 0.4f;
 constexpr float kSadHeroScale = 170;
 
 bool revivesForFree() {
@@ -37,8 +38,8 @@ bool revivesForFree() {
 
 COMPONENT(MessageSaveMe, Component) {
     REQUIRED(iconCooldown, timerTxt, textKey, textKey2, totalTextKey, textSaveMe, AdBU, coolDownTxt,
-             normalBtns, eventBtns, pauseBtn, savemeBtn1, savemeBtn2, parentCharacter,
-             butShareVideo);
+             normalBtns, eventBtns, pauseBtn, savemeBtn1, savemeBtn2, parentCharacter, window,
+             standIn, butShareVideo);
     FIELDS(timeCooldown, pointHero, angleHero);
     HANDLERS(ButtonSaveMeClick, Ad_BU, PanelOutsideClick);
 }
@@ -54,13 +55,20 @@ void MessageSaveMe::StartShowMessage() {
     Modules::SetStatusButShareVideo(butShareVideo);
     showChoices();
     startCountdown();
+    standIn->setActive(!revivesForFree());
     if (!revivesForFree())
-        showSadHero();
+        start(showSadHero());
 }
 
-// At once, so that the box never opens on an empty stage: the hero grows with the box.
-void MessageSaveMe::showSadHero() {
+// The stand-in fills the stage until the box has opened and settled.
+Routine MessageSaveMe::showSadHero() {
     parentCharacter->destroyChildren();
+    co_await waitUntil([this] {
+        const Vec3 off = window->localScale() - Vec3(1);
+        return glm::dot(off, off) < 1e-10f;
+    });
+    co_await waitSeconds(kSadHeroDelay);
+    standIn->setActive(false);
     HeroController& hero = makePreviewHero(parentCharacter);
     hero.CallAniMenu(hero.aniSad, 1, true);
     hero.object().setLocalPosition(pointHero);

@@ -14,6 +14,8 @@ public:
     Ref<Object> AdBU, butShareVideo, coolDownTxt, normalBtns, eventBtns;
     Ref<Button> pauseBtn, savemeBtn1, savemeBtn2;
     Ref<Object> parentCharacter; ///< Holds a sad copy of the hero.
+    Ref<Object> window;          ///< The box, which grows as it opens.
+    Ref<Object> standIn;         ///< Shown in the hero's place until it comes.
     Vec3 pointHero{0}, angleHero{0};
 
     void onCreate() override;
@@ -35,7 +37,7 @@ private:
     void showChoices();
     void startCountdown();
     void showCountdown();
-    void showSadHero();
+    Routine showSadHero();
 
     int totalTime = 0; ///< In steps.
     int tunTime = 0;
