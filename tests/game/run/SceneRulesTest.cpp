@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Model.h"
 #include "engine/render/Sky.h"
 #include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "game/Scripts/MainGame/Chaser/EnemyController.h"
@@ -27,6 +29,21 @@ TEST_F(SceneRulesTest, TheChaserFollowsLateAndIsUnseenWhenFar) {
     play("wait 2");
     EXPECT_TRUE(chaser.child(0).isActive());
     EXPECT_EQ(chaser.position().z, station.z);
+}
+
+// It stands at the start of the run, and must not come round again with its chunk.
+TEST_F(SceneRulesTest, TheParkedPoliceCarIsLeftBehindWithTheFirstChunk) {
+    begin();
+    const Ref<Object> first = track().listShowTerrain.front();
+    const auto cars = [&] {
+        return std::ranges::count_if(first->getAllBelow<engine::Mesh>(), [](const auto& mesh) {
+            return mesh->model && mesh->model->name.ends_with("PatrolCar");
+        });
+    };
+    EXPECT_EQ(cars(), 1);
+    secondsUntil([&] { return !first->isActive(); });
+    play("wait 0.1");
+    EXPECT_EQ(cars(), 0);
 }
 
 TEST_F(SceneRulesTest, TheCameraKeepsTheHeroInViewThroughTwoLanesAndAJump) {

@@ -93,6 +93,7 @@ void PageMainGame::onFrame() {
     if (Modules::isContestRun())
         UpdateCountdownAvailable();
     handleBackKey();
+    leavePoliceCarBehind();
     if (Time::scale() == 0)
         firstSwipe = false;
     else if (mesAniStart)

@@ -131,6 +131,7 @@ private:
     void resetStage();
     void spawnHero();
     void parkPoliceCar();
+    void leavePoliceCarBehind();
 
     void runIntro();
     void beginPlay();

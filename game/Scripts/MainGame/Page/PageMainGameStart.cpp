@@ -116,6 +116,12 @@ void PageMainGame::parkPoliceCar() {
         {pointPoliceCar.x, pointPoliceCar.y + Modules::pointHeroTerrain, -pointPoliceCar.z});
 }
 
+// Once its chunk has passed, the car is gone: the chunk comes round again without it.
+void PageMainGame::leavePoliceCarBehind() {
+    if (carPolice && !carPolice->parent()->isActive())
+        std::exchange(carPolice, {})->destroy();
+}
+
 void PageMainGame::CheckTapNow() {
     if (std::exchange(Modules::autoTapPlay, false))
         ClickPlayGame(false);
