@@ -27,9 +27,9 @@ engine::Path bundleFile(const Call& call, const std::string& environment) {
 /// its transaction each time.
 std::uint64_t versionOf(const engine::Path& file) {
     struct Known {
-        std::uintmax_t size;
+        std::uintmax_t size = 0;
         std::filesystem::file_time_type time;
-        std::uint64_t version;
+        std::uint64_t version = 0;
     };
     static std::mutex mutex;
     static std::map<engine::Path, Known> known;

@@ -111,7 +111,8 @@ int largeAllocationsFor(SocketService& service, Peer& peer, const std::string& e
     const LargeAllocations allocations(least);
     try {
         service.onEvent(peer, message);
-    } catch (const std::exception&) {
+    } catch (const std::exception& refused) {
+        (void)refused; // Turned down: what it allocated on the way counts all the same.
     }
     return allocations.count();
 }

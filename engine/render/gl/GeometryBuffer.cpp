@@ -58,6 +58,7 @@ void GeometryBuffer::upload(const Geometry& geometry, bool isForOneDraw) {
 void GeometryBuffer::draw(std::span<const Instance> instances, TriangleRun run) {
     glBindVertexArray(layout_.get());
     fill(GL_ARRAY_BUFFER, instances_, std::as_bytes(instances), GL_STREAM_DRAW);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as one.
     const auto* first = reinterpret_cast<const void*>(run.first * sizeof(std::uint32_t));
     glDrawElementsInstanced(GL_TRIANGLES, run.count > 0 ? GLsizei(run.count) : indexCount_,
                             GL_UNSIGNED_INT, first, GLsizei(instances.size()));

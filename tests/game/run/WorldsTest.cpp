@@ -150,27 +150,33 @@ const engine::Camera& runCamera() {
 /// The points of the world, on the screen.
 std::vector<Vec2> onTheScreen(const std::vector<Vec3>& places) {
     std::vector<Vec2> points;
+    points.reserve(places.size());
     for (const Vec3 place : places)
-        points.push_back(Vec2(runCamera().worldToScreen(place)));
+        points.emplace_back(runCamera().worldToScreen(place));
     return points;
 }
 
 /// The places of a grid across the road, `from` and `to` ahead of a place.
 std::vector<Vec3> acrossTheRoad(Vec3 place, float from, float to) {
+    constexpr float kStep = 0.5f, kHalfWidth = 7.5f;
+    const int across = int(2 * kHalfWidth / kStep), along = int((to - from) / kStep);
     std::vector<Vec3> places;
-    for (float x = -7.5f; x <= 7.5f; x += 0.5f)
-        for (float z = from; z <= to; z += 0.5f)
-            places.push_back(place + Vec3(x, 0, z));
+    places.reserve(size_t(across + 1) * size_t(along + 1));
+    for (int i = 0; i <= across; ++i)
+        for (int k = 0; k <= along; ++k)
+            places.push_back(place +
+                             Vec3(float(i) * kStep - kHalfWidth, 0, from + float(k) * kStep));
     return places;
 }
 
 /// The middle of the screen, clear of the counters and the buttons.
 std::vector<Vec2> middleOfTheScreen() {
     const Vec2 size(engine::service<engine::Display>().size);
+    constexpr float kStep = 0.02f;
     std::vector<Vec2> points;
-    for (float x = 0.15f; x < 0.85f; x += 0.02f)
-        for (float y = 0.25f; y < 0.8f; y += 0.02f)
-            points.push_back(size * Vec2(x, y));
+    for (int i = 0; i < 35; ++i)     // 0.15 to 0.85 of the width
+        for (int k = 0; k < 28; ++k) // 0.25 to 0.8 of the height
+            points.push_back(size * Vec2(0.15f + float(i) * kStep, 0.25f + float(k) * kStep));
     return points;
 }
 
@@ -178,11 +184,13 @@ std::vector<Vec2> middleOfTheScreen() {
 std::vector<float> brightnessAt(const std::vector<Vec2>& points) {
     const engine::Picture frame = engine::service<engine::Renderer>().capture();
     std::vector<float> brightness;
+    brightness.reserve(points.size());
     for (const Vec2 point : points) {
         const engine::Rgba pixel =
             frame.at(std::clamp(int(point.x), 0, frame.width() - 1),
                      std::clamp(frame.height() - 1 - int(point.y), 0, frame.height() - 1));
-        brightness.push_back(0.2126f * pixel.r + 0.7152f * pixel.g + 0.0722f * pixel.b);
+        brightness.push_back(0.2126f * float(pixel.r) + 0.7152f * float(pixel.g) +
+                             0.0722f * float(pixel.b));
     }
     return brightness;
 }
