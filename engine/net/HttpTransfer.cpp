@@ -14,6 +14,8 @@ constexpr int kFirstErrorStatus = 400;
 constexpr long kMaxRedirects = 8;
 constexpr long kReceiveBufferSize = 256L * 1024;
 constexpr size_t kMaxBodyInMemory = size_t{64} * 1024 * 1024;
+/// What a reply's stated length is believed for before its bytes bear it out.
+constexpr size_t kFirstRoom = size_t{4} * 1024 * 1024;
 constexpr const char* kProtocols = "http,https";
 constexpr const char* kLoopbackHosts = "localhost,127.0.0.0/8,::1";
 
@@ -136,7 +138,7 @@ void HttpTransfer::resume() {
 bool HttpTransfer::receive(std::string_view bytes) {
     if (download_)
         return std::fwrite(bytes.data(), 1, bytes.size(), download_) == bytes.size();
-    if (response_.body.empty())
+    if (response_.body.size() + bytes.size() > response_.body.capacity())
         makeRoomForBody();
     response_.body += bytes;
     return response_.body.size() <= kMaxBodyInMemory;
@@ -145,8 +147,10 @@ bool HttpTransfer::receive(std::string_view bytes) {
 void HttpTransfer::makeRoomForBody() {
     curl_off_t length = -1;
     curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (length > 0)
-        response_.body.reserve(size_t(std::min(length, curl_off_t{kMaxBodyInMemory})));
+    // Any length may be stated: the room made grows with the bytes that have come, a step once.
+    const size_t room = response_.body.empty() ? kFirstRoom : kMaxBodyInMemory;
+    if (length > curl_off_t(response_.body.capacity()))
+        response_.body.reserve(size_t(std::min(length, curl_off_t(room))));
 }
 
 /// Returns whether to go on.

@@ -37,7 +37,8 @@ private:
     bool waitsForNextPoll();
     void resume();
     bool receive(std::string_view bytes);
-    /// A long body that grew by doubling would be copied again and again, a poll each time.
+    /// A long body that grew by doubling would be copied again and again, a poll each time. The
+    /// length that a peer states is believed only as far as the bytes that came bear it out.
     void makeRoomForBody();
     bool noteProgress(std::int64_t expected, std::int64_t received, std::int64_t sent);
     void complete(int result);

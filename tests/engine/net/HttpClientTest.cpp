@@ -103,3 +103,19 @@ TEST(HttpClient, ALongReplyIsTakenInABufferAPollOnceThePollsTimeIsSpent) {
     EXPECT_TRUE(transfer->response().body == bytes);
     EXPECT_LE(most, kBuffer);
 }
+
+TEST(HttpClient, MakesRoomForALongReplyOnlyAsItsBytesArrive) {
+    // A peer may promise any length: room is made for what has come, not for what is said.
+    const std::string said = "HTTP/1.1 200 OK\r\nContent-Length: 1000000000\r\n\r\n";
+    const SocketPeer peer(always(said + std::string(1'000'000, 'x')));
+    HttpClient client;
+    const auto transfer = client.start({peer.url()});
+    size_t most = 0;
+    while (!transfer->isDone()) {
+        client.poll(HttpClient::Budget(0));
+        most = std::max(most, transfer->response().body.capacity());
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_LE(most, size_t{4} << 20);
+    EXPECT_FALSE(transfer->response().ok());
+}
