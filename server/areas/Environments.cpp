@@ -1,11 +1,12 @@
 /// The list of environments, their unlocks, and their bundles.
 
 #include "engine/core/Bytes.h"
+#include "engine/core/Error.h"
 #include "server/http/Router.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
-#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -23,22 +24,44 @@ engine::Path bundleFile(const Call& call, const std::string& environment) {
     return call.services.settings.bundleFolder / (environment + ".bundle");
 }
 
+/// What changes with a file's content: its length and modification time can be set back by a
+/// copy that keeps them, but not the time of its last change, nor the file it now is.
+struct Stamp {
+    off_t size;
+    timespec modified;
+    timespec changed;
+    ino_t inode;
+    dev_t device;
+
+    static Stamp of(const engine::Path& file) {
+        struct stat status{};
+        if (stat(file.c_str(), &status) != 0)
+            throw engine::Error("cannot read {}", file.string());
+        return {status.st_size, status.st_mtim, status.st_ctim, status.st_ino, status.st_dev};
+    }
+    bool operator==(const Stamp& other) const {
+        const auto same = [](timespec a, timespec b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return size == other.size && same(modified, other.modified) &&
+               same(changed, other.changed) && inode == other.inode && device == other.device;
+    }
+};
+
 /// Worked out again only when the file changes, so that a link does not read the whole bundle in
 /// its transaction each time.
 std::uint64_t versionOf(const engine::Path& file) {
     struct Known {
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type time;
+        Stamp stamp;
         std::uint64_t version = 0;
     };
     static std::mutex mutex;
     static std::map<engine::Path, Known> known;
-    const auto size = file_size(file);
-    const auto time = last_write_time(file);
+    const Stamp stamp = Stamp::of(file);
     const std::scoped_lock lock(mutex);
     Known& entry = known[file];
-    if (entry.size != size || entry.time != time || entry.version == 0)
-        entry = {size, time, engine::hashBytes(engine::readFile(file)) % kVersionCount + 1};
+    if (!(entry.stamp == stamp) || entry.version == 0)
+        entry = {stamp, engine::hashBytes(engine::readFile(file)) % kVersionCount + 1};
     return entry.version;
 }
 

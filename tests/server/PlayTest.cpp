@@ -1,6 +1,8 @@
 #include "engine/core/Dates.h"
 #include "tests/server/ServerTest.h"
 
+#include <sys/stat.h>
+
 namespace server::test {
 namespace {
 
@@ -119,8 +121,21 @@ TEST_F(Play, ABundlesVersionFollowsItsContent) {
     const Answer first = link();
     EXPECT_EQ(download(first["assetBundleUrl"].asText()).body, "first");
     EXPECT_EQ(link()["version"], first["version"]);
-    engine::writeFile(settings.bundleFolder / "Tokyo.bundle", "second");
-    EXPECT_NE(link()["version"], first["version"]);
+    const engine::Path file = settings.bundleFolder / "Tokyo.bundle";
+    engine::writeFile(file, "second");
+    const Answer second = link();
+    EXPECT_NE(second["version"], first["version"]);
+    // A copy that keeps the length and time of the file it replaces.
+    const auto time = last_write_time(file);
+    struct stat before{}, after{};
+    stat(file.c_str(), &before);
+    do {
+        engine::writeFile(file, "thirds");
+        last_write_time(file, time);
+        stat(file.c_str(), &after);
+    } while (after.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+             after.st_ctim.tv_nsec == before.st_ctim.tv_nsec);
+    EXPECT_NE(link()["version"], second["version"]);
 
     post("/environment/environment-unlock", {{"env", "Tokyo"}});
     const Json list = post("/environment/environment-list").data;
