@@ -140,8 +140,10 @@ void APIManager::succeed(Road road, std::string& reply, const OnReply& onSuccess
         Reading{std::make_shared<const std::string>(std::move(reply)), {}});
     const auto onRead = [road, reading, onSuccess] {
         guarded("APIManager", [&] { reactToSuccess(road, reading->said); });
-        const LentReply lent(reading->reply);
-        onSuccess(*reading->reply);
+        {
+            const LentReply lent(reading->reply);
+            onSuccess(*reading->reply);
+        } // The lent reply is given back first: it is let go of aside, not here.
         network().letGoAside(std::move(reading->reply));
     };
     network().runAside([reading] { reading->said = saidIn(*reading->reply); }, {this, onRead});

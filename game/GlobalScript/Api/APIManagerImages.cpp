@@ -58,7 +58,7 @@ void APIManager::FetchImage(const std::string& url,
 }
 
 void APIManager::fetchPicture(const std::string& url, const OnPicture& then) {
-    const auto onReply = [this, then](const engine::HttpResponse& response) {
+    const auto onReply = [this, then](engine::HttpResponse& response) {
         if (!response.ok()) {
             Log::error("Error downloading image: {}", response.error);
             return then(nullptr);
@@ -68,7 +68,8 @@ void APIManager::fetchPicture(const std::string& url, const OnPicture& then) {
             std::string bytes;
             Asset<Sprite> picture;
         };
-        const auto decoding = std::make_shared<Decoding>(Decoding{response.body, nullptr});
+        const auto decoding =
+            std::make_shared<Decoding>(Decoding{std::move(response.body), nullptr});
         const auto onDecoded = [decoding, then] {
             if (!decoding->picture)
                 Log::error("Failed to create texture or image is destroyed");
