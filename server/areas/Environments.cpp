@@ -27,11 +27,11 @@ engine::Path bundleFile(const Call& call, const std::string& environment) {
 /// What changes with a file's content: its length and modification time can be set back by a
 /// copy that keeps them, but not the time of its last change, nor the file it now is.
 struct Stamp {
-    off_t size;
-    timespec modified;
-    timespec changed;
-    ino_t inode;
-    dev_t device;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    ino_t inode = 0;
+    dev_t device = 0;
 
     static Stamp of(const engine::Path& file) {
         struct stat status{};
