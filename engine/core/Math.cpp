@@ -14,6 +14,24 @@ Bounds Bounds::transformed(const Mat4& matrix) const {
     return {middle - reach, middle + reach};
 }
 
+bool Bounds::crosses(Vec3 from, Vec3 to) const {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float step = to[axis] - from[axis];
+        if (std::abs(step) < 1e-6f) {
+            if (from[axis] < min[axis] || from[axis] > max[axis])
+                return false;
+            continue;
+        }
+        const float a = (min[axis] - from[axis]) / step, b = (max[axis] - from[axis]) / step;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
 std::int64_t roundToLong(double value) {
     constexpr double kLimit = 9.2e18;
     return std::isnan(value) ? 0 : std::llrint(std::clamp(value, -kLimit, kLimit));

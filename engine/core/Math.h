@@ -45,6 +45,8 @@ struct Bounds {
     }
     /// The smallest box around this one after `matrix` has moved it.
     Bounds transformed(const Mat4& matrix) const;
+    /// Whether the segment from `from` to `to` passes through the box or ends in it.
+    bool crosses(Vec3 from, Vec3 to) const;
 };
 
 /// Rounds half to even, as the game does everywhere; saturates instead of overflowing.

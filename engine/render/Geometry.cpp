@@ -25,6 +25,19 @@ Bounds Geometry::bounds() const {
     return box;
 }
 
+float Geometry::crossing(std::uint32_t first, Vec3 from, Vec3 to) const {
+    const auto corner = [&](size_t i) { return vertices[indices[first + i]].position; };
+    const Vec3 step = to - from, a = corner(0), ab = corner(1) - a, ac = corner(2) - a;
+    const Vec3 p = glm::cross(step, ac);
+    const float det = glm::dot(ab, p);
+    if (std::abs(det) < 1e-9f)
+        return -1;
+    const Vec3 s = from - a, q = glm::cross(s, ab);
+    const float u = glm::dot(s, p) / det, v = glm::dot(step, q) / det;
+    const float t = glm::dot(ac, q) / det;
+    return u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1 ? t : -1;
+}
+
 void Geometry::append(const Geometry& other, const Instance& instance) {
     const auto first = std::uint32_t(vertices.size());
     const bool isMirrored = instance.isMirrored();

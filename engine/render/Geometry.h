@@ -54,6 +54,9 @@ struct Geometry {
     int triangleCount() const { return int(indices.size() / 3); }
     Bounds bounds() const;
 
+    /// Where the segment from `from` to `to` crosses the triangle that begins at index `first`, as
+    /// a share of its length; a negative number when it does not.
+    float crossing(std::uint32_t first, Vec3 from, Vec3 to) const;
     /// Adds `other`, placed and coloured as the shader would.
     void append(const Geometry& other, const Instance& instance);
     void clear();

@@ -51,6 +51,42 @@ Model::Model(Geometry solid, Geometry translucent)
         bounds_ = bounds_.joined(translucent_.bounds());
 }
 
+namespace {
+
+/// Triangles that a recipe's shape lays one after another lie near each other.
+constexpr std::uint32_t kRunLength = 16;
+
+} // namespace
+
+const std::vector<Bounds>& Model::runBoxes() const {
+    const auto count = std::uint32_t(solid_.indices.size() / 3);
+    if (!runBoxes_.empty() || count == 0)
+        return runBoxes_;
+    const auto corner = [&](std::uint32_t i) {
+        return solid_.vertices[solid_.indices[i]].position;
+    };
+    for (std::uint32_t first = 0; first < count; first += kRunLength) {
+        Bounds box{corner(first * 3), corner(first * 3)};
+        for (std::uint32_t i = first * 3; i < std::min(first + kRunLength, count) * 3; ++i)
+            box = box.joined({corner(i), corner(i)});
+        runBoxes_.push_back(box);
+    }
+    return runBoxes_;
+}
+
+bool Model::solidCrosses(Vec3 from, Vec3 to) const {
+    const auto count = std::uint32_t(solid_.indices.size() / 3);
+    const std::vector<Bounds>& boxes = runBoxes();
+    for (std::uint32_t run = 0; run < boxes.size(); ++run) {
+        if (!boxes[run].crosses(from, to))
+            continue;
+        for (std::uint32_t t = run * kRunLength; t < std::min((run + 1) * kRunLength, count); ++t)
+            if (solid_.crossing(t * 3, from, to) >= 0)
+                return true;
+    }
+    return false;
+}
+
 GeometryBuffer& Model::solidBuffer() const {
     if (!buffer_.isUploaded())
         buffer_.upload(solid_, false);

@@ -24,12 +24,18 @@ public:
 
     /// The solid triangles, uploaded on first use.
     GeometryBuffer& solidBuffer() const;
+    /// Whether the segment from `from` to `to` crosses a solid triangle. The triangles are passed
+    /// over a run at a time by the box around each run, measured on first use.
+    bool solidCrosses(Vec3 from, Vec3 to) const;
 
 private:
+    const std::vector<Bounds>& runBoxes() const;
+
     Geometry solid_;
     Geometry translucent_;
     Bounds bounds_;
     mutable GeometryBuffer buffer_;
+    mutable std::vector<Bounds> runBoxes_;
 };
 
 } // namespace engine

@@ -140,6 +140,18 @@ COMPONENT(Scenery, Component) {
     FIELDS(merged);
 }
 
+bool Scenery::merges(const Mesh& mesh) {
+    for (Ref<Object> each = mesh.object(); isStill(*each);) {
+        const Ref<Object> parent = each->parent();
+        if (!parent)
+            return false;
+        if (parent->get<Scenery>())
+            return true;
+        each = parent;
+    }
+    return false;
+}
+
 void Scenery::onCreate() {
     forEachStillMesh(object(), [](Mesh& mesh) { mesh.setEnabled(false); });
 }

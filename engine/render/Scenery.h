@@ -11,6 +11,7 @@ namespace engine {
 
 struct Binder;
 class Material;
+class Mesh;
 class Model;
 
 /// Draws the meshes below its object as a few large ones, merged once for a template and shared by
@@ -38,6 +39,9 @@ public:
 
     void onCreate() override;
     void submit(DrawList& list, const Mat4& placement) override;
+
+    /// Whether a Scenery above the mesh merges it, or will once it is made.
+    static bool merges(const Mesh& mesh);
 
 private:
     void merge();

@@ -76,8 +76,8 @@ const std::vector<Shape>& shapesOf(const engine::Asset<Model>& model) {
     return found->second;
 }
 
-/// Seen, and not seen through.
-bool isSolid(const Mesh& mesh) {
+/// Drawn in the scene, as it is or faded.
+bool isDrawn(const Mesh& mesh) {
     if (!mesh.object().isActiveInScene() || !Sightlines::isOpaque(mesh))
         return false;
     if (mesh.isEnabled())
@@ -86,46 +86,8 @@ bool isSolid(const Mesh& mesh) {
     return merged && merged->isEnabled();
 }
 
-bool crosses(const Bounds& box, Vec3 from, Vec3 to) {
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float step = to[axis] - from[axis];
-        if (std::abs(step) < 1e-6f) {
-            if (from[axis] < box.min[axis] || from[axis] > box.max[axis])
-                return false;
-            continue;
-        }
-        const float a = (box.min[axis] - from[axis]) / step,
-                    b = (box.max[axis] - from[axis]) / step;
-        enter = std::max(enter, std::min(a, b));
-        leave = std::min(leave, std::max(a, b));
-        if (enter > leave)
-            return false;
-    }
-    return true;
-}
-
-/// Where the segment from `from` to `to` crosses the triangle that begins at `first`, as a share of
-/// its length; a negative number when it does not.
-float crossing(const Geometry& solid, std::uint32_t first, Vec3 from, Vec3 to) {
-    const auto corner = [&](size_t i) { return solid.vertices[solid.indices[first + i]].position; };
-    const Vec3 step = to - from, a = corner(0), ab = corner(1) - a, ac = corner(2) - a;
-    const Vec3 p = glm::cross(step, ac);
-    const float det = glm::dot(ab, p);
-    if (std::abs(det) < 1e-9f)
-        return -1;
-    const Vec3 s = from - a, q = glm::cross(s, ab);
-    const float u = glm::dot(s, p) / det, v = glm::dot(step, q) / det;
-    const float t = glm::dot(ac, q) / det;
-    return u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1 ? t : -1;
-}
-
-bool crosses(const Geometry& solid, Vec3 from, Vec3 to) {
-    for (std::uint32_t i = 0; i < solid.indices.size(); i += 3)
-        if (crossing(solid, i, from, to) >= 0)
-            return true;
-    return false;
-}
+/// A piece faded to this or less lets the hero be seen through it.
+constexpr float kSeenThrough = 0.5f;
 
 /// A point is inside a model when the nearest face that a ray from it crosses faces away from it:
 /// the ray leaves the shape there. Models drop the faces that no one sees and leave some shapes
@@ -141,7 +103,7 @@ bool encloses(const Geometry& solid, Vec3 point) {
         float nearest = 2;
         bool leaves = false, enters = false;
         for (std::uint32_t first = 0; first < solid.indices.size(); first += 3) {
-            const float t = crossing(solid, first, point, point + way * kFar);
+            const float t = solid.crossing(first, point, point + way * kFar);
             if (t < 0 || t > nearest + kSamePlace)
                 continue;
             if (t < nearest - kSamePlace)
@@ -197,7 +159,7 @@ struct Sight {
     }
     bool mayTouch(const Bounds& box) const {
         return Bounds{box.min - reach, box.max + reach}.contains(eye) ||
-               (crosses(box, eye, body) && crosses(box, eye, head));
+               (box.crosses(eye, body) && box.crosses(eye, head));
     }
 };
 
@@ -222,8 +184,8 @@ bool isInside(const Mesh& mesh, const Sight& world) {
 
 bool standsBetween(const Mesh& mesh, const Sight& world) {
     const Sight local = world.seenFrom(mesh.object().worldMatrix());
-    return crosses(mesh.model->solid(), local.eye, local.body) &&
-           crosses(mesh.model->solid(), local.eye, local.head);
+    return mesh.model->solidCrosses(local.eye, local.body) &&
+           mesh.model->solidCrosses(local.eye, local.head);
 }
 
 /// The meshes of a chunk. Those that its Scenery merges stand still in it, so their boxes are
@@ -291,7 +253,7 @@ std::string nameOf(const TerrainInformation& chunk, const Model& model) {
 } // namespace
 
 bool Sightlines::isOpaque(const Mesh& mesh) {
-    return mesh.model && !mesh.model->solid().isEmpty() && mesh.color.a >= 1 &&
+    return mesh.model && !mesh.model->solid().isEmpty() && mesh.color.a > 0 &&
            !(mesh.material && (mesh.material->color.a < 1 || mesh.material->additive));
 }
 
@@ -310,11 +272,12 @@ Sightlines Sightlines::now() {
         if (!shown->isActiveInScene() || !reaches(chunk, world))
             continue;
         Pieces::of(*shown).forEachNear(world, [&](const Mesh& mesh) {
-            if (!isSolid(mesh))
+            if (!isDrawn(mesh))
                 return;
             if (isInside(mesh, world))
                 inside.insert(nameOf(chunk, *mesh.model));
-            if (standsBetween(mesh, world))
+            // While the bonus road is laid, the hero is not there to be hidden.
+            if (!hero.hideMeshBonus && mesh.color.a > kSeenThrough && standsBetween(mesh, world))
                 hidden.insert(nameOf(chunk, *mesh.model));
         });
     }

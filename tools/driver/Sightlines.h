@@ -14,11 +14,13 @@ struct Sightlines {
     /// The pieces that hold the eye within one of their solid shapes: the camera is inside them.
     std::vector<std::string> inside;
     /// The pieces whose solid triangles cross the lines from the eye to the middle and to the top
-    /// of the hero's body: nothing of the hero is seen but its feet.
+    /// of the hero's body, unless they are faded to half or less: nothing of the hero is seen but
+    /// its feet.
     std::vector<std::string> hides;
 
     /// Both lists empty where there is no run.
     static Sightlines now();
     /// Drawn with a model that is seen and not seen through: not glass, nor a glow that adds light.
+    /// A piece that fades out of the way is still opaque.
     static bool isOpaque(const engine::Mesh& mesh);
 };

@@ -40,6 +40,30 @@ TEST(Model, ShapesAreClosedAndFaceOutward) {
             << shape;
 }
 
+// A flat ring of many triangles and a box far from it: the segments that pass through a gap or end
+// short of a face cross nothing, though they pass through the boxes of the runs around them.
+TEST(Model, FindsTheSegmentsThatCrossItsSolidTriangles) {
+    TestWorld test;
+    Library& library = test.declare("<model name='m'><torus radius='4' thickness='1' sides='24'/>"
+                                    "<box size='2' pos='20 0 0'/></model>");
+    const Model& model = *library.load<Model>("m");
+    ASSERT_GT(model.solid().triangleCount(), 64);
+    const struct {
+        Vec3 from, to;
+        bool crosses;
+    } cases[] = {
+        {{4, -5, 0}, {4, 5, 0}, true},      // through the ring's tube
+        {{0, -5, 0}, {0, 5, 0}, false},     // through its hole
+        {{4, 5, 0}, {4, 2, 0}, false},      // short of the tube
+        {{20, 5, 0}, {20, -5, 0}, true},    // through the box, the last triangles
+        {{17, 0, 0}, {18.9f, 0, 0}, false}, // up to the box's face
+        {{-10, 3, 0}, {30, 3, 0}, false},   // above both
+    };
+    for (const auto& [from, to, crosses] : cases)
+        EXPECT_EQ(model.solidCrosses(from, to), crosses)
+            << fmt::format("{} {} {} to {} {} {}", from.x, from.y, from.z, to.x, to.y, to.z);
+}
+
 TEST(Model, FaultyRecipesNameTheirLine) {
     TestWorld test;
     for (const char* shape :

@@ -1,15 +1,13 @@
 // Every frame of a run shows the hero, from an eye that is inside no piece of the track.
 
+#include "engine/render/Mesh.h"
 #include "game/Scripts/Generals/Wallet.h"
+#include "game/Scripts/MainGame/Camera/CameraController.h"
 #include "tests/game/run/RunFixture.h"
 #include "tools/driver/Sightlines.h"
 #include "tools/driver/autoplay/Autopilot.h"
 
 namespace {
-
-/// A bar that the hero slides under must cross the camera's sight of it as it passes beneath. A
-/// bar of the standard size takes 0.12 s at the slowest speed; a glimpse is no longer than that.
-constexpr int kGlimpseFrames = Time::kFramesPerSecond * 3 / 20;
 
 /// Where a piece was first listed, for how many frames, and for how many at most in a row.
 struct Sighting {
@@ -45,8 +43,10 @@ struct LongCameraRun : RunFixture, testing::WithParamInterface<std::tuple<Enviro
                                         : "on foot";
     }
 
+    /// While the hero runs, flies or crashes, until the save-me box covers the scene.
     void look() {
-        if (!Run::isPlaying() && !Run::isInTransit())
+        if (!Run::isPlaying() && !Run::isInTransit() &&
+            !(Run::isOver() && !Modules::mesSaveMeBox->isActive()))
             return;
         const Sightlines seen = Sightlines::now();
         for (const auto& [sightings, names] :
@@ -72,7 +72,13 @@ struct LongCameraRun : RunFixture, testing::WithParamInterface<std::tuple<Enviro
                 },
                 end - Time::realNow());
             if (Run::isOver()) {
-                play("wait 1");
+                constexpr double kCrashSeconds = 3;
+                driver().runUntil(
+                    [&] {
+                        look();
+                        return Modules::mesSaveMeBox->isActive();
+                    },
+                    kCrashSeconds);
                 revive();
             }
         }
@@ -85,14 +91,11 @@ struct LongCameraRun : RunFixture, testing::WithParamInterface<std::tuple<Enviro
         play("doubletap");
     }
 
-    static std::string report(std::string_view kind, const std::map<std::string, Sighting>& found,
-                              int allowed) {
+    static std::string report(std::string_view kind, const std::map<std::string, Sighting>& found) {
         std::string lines;
         for (const auto& [piece, sighting] : found)
-            if (sighting.longest > allowed)
-                lines +=
-                    fmt::format("\n  {} {} from {:.1f} s {}, {} frames, {} in a row", kind, piece,
-                                sighting.second, sighting.how, sighting.frames, sighting.longest);
+            lines += fmt::format("\n  {} {} from {:.1f} s {}, {} frames, {} in a row", kind, piece,
+                                 sighting.second, sighting.how, sighting.frames, sighting.longest);
         return lines;
     }
 };
@@ -110,9 +113,31 @@ TEST_P(LongCameraRun, SeesTheHeroFromOutsideEveryPiece) {
             lift(kLifts[size_t(turn) % kLifts.size()]);
         playFor(kTurnSeconds / 2);
     }
-    const std::string faults = report("inside", inside, 0) + report("hides", hides, kGlimpseFrames);
+    const std::string faults = report("inside", inside) + report("hides", hides);
     EXPECT_TRUE(faults.empty()) << nameOf(std::get<0>(GetParam())) << ", seed "
                                 << std::get<1>(GetParam()) << ":" << faults;
+}
+
+using SeeThroughTest = RunFixture;
+
+/// Whole until just before it comes between the eye and the hero, faded while it is there, and
+/// whole again once the eye has it behind the hero's back.
+TEST_F(SeeThroughTest, ABarFadesAsTheHeroSlidesUnderItAndComesBack) {
+    begin();
+    Object& bar = *approach("bar", 0.3f).find("listObjectChilds");
+    const engine::Mesh& look = *bar.get<engine::Mesh>();
+    const Object& eye = CameraController::instance->object();
+    play("swipe down");
+    float least = 1;
+    secondsUntil([&] {
+        EXPECT_THAT(Sightlines::now().hides, testing::IsEmpty()) << bar.position().z;
+        if (bar.position().z > 5)
+            EXPECT_EQ(look.color.a, 1) << "faded too soon, " << bar.position().z << " ahead";
+        least = std::min(least, look.color.a);
+        return bar.position().z < eye.position().z + 1;
+    });
+    EXPECT_LT(least, 0.5f);
+    EXPECT_EQ(look.color.a, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LongCameraRun,

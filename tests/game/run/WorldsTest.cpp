@@ -9,6 +9,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Scenery.h"
 #include "engine/render/Sky.h"
 #include "engine/scene/Input.h"
 #include "game/Scripts/Generals/Wallet.h"
@@ -431,20 +432,14 @@ bool touches(const engine::Bounds& box, std::vector<Vec3> polygon) {
     return true;
 }
 
-// Nothing solid hangs where the run camera's eye may pass: over the lanes, from its height on the
-// road to its height in a flight. A tunnel's ceiling stands where no flight comes down, and what
-// falls onto the road has fallen long before the eye comes by.
-TEST_P(EveryBundle, HangsNothingWhereTheEyePasses) {
-    constexpr float kLanes = 5, kEyeOnFoot = 10, kEyeInFlight = 30;
-    const float reach = 0.62f;
-    const engine::Bounds path{{-kLanes - reach, kEyeOnFoot - reach, -kChunkLength},
-                              {kLanes + reach, kEyeInFlight + reach, kChunkLength}};
-    driver();
-    for (const Ref<TerrainInformation>& chunk : WorldChunks(GetParam()).chunks)
+/// The first triangle of each mesh in the world's chunks that lies within `box`, for the meshes
+/// that `isChecked` takes.
+template <class Take>
+void expectNothingWithin(Environment world, const engine::Bounds& box, Take&& isChecked) {
+    for (const Ref<TerrainInformation>& chunk : WorldChunks(world).chunks)
         for (const Ref<engine::Mesh>& mesh : chunk->object().getAllBelow<engine::Mesh>()) {
             if (!Sightlines::isOpaque(*mesh) || mesh->object().getAbove<ItemInformation>() ||
-                mesh->object().getAbove<FalliingObjectM>() ||
-                mesh->model->name.ends_with(".Tunnel"))
+                mesh->model->name.ends_with(".Tunnel") || !isChecked(*mesh))
                 continue;
             const engine::Mat4 placement = engine::placementIn(&chunk->object(), mesh->object());
             const engine::Geometry& solid = mesh->model->solid();
@@ -452,13 +447,39 @@ TEST_P(EveryBundle, HangsNothingWhereTheEyePasses) {
                 return Vec3(placement * Vec4(solid.vertices[solid.indices[i]].position, 1));
             };
             for (size_t i = 0; i < solid.indices.size(); i += 3)
-                if (touches(path, {corner(i), corner(i + 1), corner(i + 2)})) {
+                if (touches(box, {corner(i), corner(i + 1), corner(i + 2)})) {
                     ADD_FAILURE() << chunk->codeTerrain << " " << mesh->model->name << " near "
                                   << fmt::format("{:.1f} {:.1f} {:.1f}", corner(i).x, corner(i).y,
                                                  corner(i).z);
                     break;
                 }
         }
+}
+
+constexpr float kLanes = 5, kEyeOnFoot = 10, kNearReach = 0.62f;
+
+// Nothing solid hangs where the run camera's eye may pass: over the lanes, from its height on the
+// road to its height in a flight. A tunnel's ceiling stands where no flight comes down, and what
+// falls onto the road has fallen long before the eye comes by.
+TEST_P(EveryBundle, HangsNothingWhereTheEyePasses) {
+    constexpr float kEyeInFlight = 30;
+    driver();
+    expectNothingWithin(
+        GetParam(),
+        {{-kLanes - kNearReach, kEyeOnFoot - kNearReach, -kChunkLength},
+         {kLanes + kNearReach, kEyeInFlight + kNearReach, kChunkLength}},
+        [](const engine::Mesh& mesh) { return !mesh.object().getAbove<FalliingObjectM>(); });
+}
+
+// What spans the lanes between the eye on foot and the top of the hero's body comes between the
+// two as it passes, and must fade then: a chunk's Scenery merges nothing there.
+TEST_P(EveryBundle, MergesNothingBetweenTheEyeAndTheHero) {
+    constexpr float kHeroTop = 2.3f, kBodyAside = 0.5f;
+    driver();
+    expectNothingWithin(GetParam(),
+                        {{-kLanes - kBodyAside, kHeroTop, -kChunkLength},
+                         {kLanes + kBodyAside, kEyeOnFoot - kNearReach, kChunkLength}},
+                        [](const engine::Mesh& mesh) { return engine::Scenery::merges(mesh); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryBundle, testing::ValuesIn(engine::valuesOf<Environment>()),
