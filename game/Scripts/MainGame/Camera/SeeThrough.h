@@ -10,9 +10,9 @@
 /// going, and comes back once it is clear. It sits beside the camera's CameraController.
 class SeeThrough final : public Component {
 public:
-    float seenThrough = 0.3f; ///< How much of a faded piece is left.
-    float fadeTime = 0.05f;   ///< From whole to faded, and back.
-    float lookAhead = 0.1f;   ///< How many seconds ahead the way is looked at.
+    float seenThrough = 0.25f; ///< How much of a faded piece is left.
+    float fadeTime = 0.05f;    ///< From whole to faded, and back.
+    float lookAhead = 0.1f;    ///< How many seconds ahead the way is looked at.
 
     void onLateFrame() override;
     void onDisable() override;
