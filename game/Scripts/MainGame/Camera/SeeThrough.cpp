@@ -12,7 +12,7 @@
 #include "game/Scripts/MainGame/Track/TerrainInformation.h"
 
 #include <algorithm>
-#include <set>
+#include <array>
 
 COMPONENT(SeeThrough, Component) {
     FIELDS(seenThrough, fadeTime, lookAhead);
@@ -52,8 +52,17 @@ struct SeeThrough::Sight {
     struct Line {
         Vec3 from, to;
     };
-    std::vector<Line> now;
-    std::vector<Line> soon;         ///< In the lane that the hero is going to.
+    /// A few lines, kept in place: a frame of a run takes nothing from the heap.
+    struct Lines {
+        std::array<Line, 4> each{};
+        size_t count = 0;
+
+        void add(Line line) { each.at(count++) = line; }
+        auto begin() const { return each.begin(); }
+        auto end() const { return each.begin() + ptrdiff_t(count); }
+    };
+    Lines now;
+    Lines soon;                     ///< In the lane that the hero is going to.
     Vec3 eyeDrift{0}, heroDrift{0}; ///< If the eye and the hero go on as they went.
 
     static constexpr int kSteps = 4;
@@ -95,9 +104,11 @@ SeeThrough::Sight SeeThrough::look() {
     const Vec3 aside(lane - Modules::mainCharacter->position().x, 0, 0);
     Sight sight;
     for (const Vec3 to : {middle, body.toWorld({0, 0.5f, 0})}) {
-        sight.now.push_back({eye, to});
-        if (aside != Vec3(0))
-            sight.soon.insert(sight.soon.end(), {{eye, to + aside}, {eye + aside, to + aside}});
+        sight.now.add({eye, to});
+        if (aside != Vec3(0)) {
+            sight.soon.add({eye, to + aside});
+            sight.soon.add({eye + aside, to + aside});
+        }
     }
     sight.eyeDrift = driftOf(eye, std::exchange(lastEye_, eye), lookAhead).value_or(Vec3(0));
     sight.heroDrift =
@@ -181,11 +192,11 @@ void SeeThrough::onLateFrame() {
         return restoreAll();
     const Sight sight = look();
     const float step = (1 - seenThrough) / fadeTime * Time::delta();
-    std::set<const Object*> shown;
+    shown_.clear();
     for (const Ref<Object>& each : track->listShowTerrain) {
         if (!each || !each->isActiveInScene())
             continue;
-        shown.insert(each.get());
+        shown_.push_back(each.get());
         auto found = chunks_.find(each.get());
         if (found == chunks_.end() || found->second.chunk.get() != each.get())
             found = chunks_.insert_or_assign(each.get(), piecesOf(*each)).first;
@@ -204,7 +215,7 @@ void SeeThrough::onLateFrame() {
     // A chunk that has gone is whole when the track lays it again. Its pieces are kept: the
     // track's pool lays the same chunks again and again.
     for (auto& [key, chunk] : chunks_)
-        if (!shown.contains(key))
+        if (std::ranges::find(shown_, key) == shown_.end())
             for (Piece& piece : chunk.pieces) {
                 show(piece, 1);
                 piece.last.reset();

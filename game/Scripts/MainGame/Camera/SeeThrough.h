@@ -41,5 +41,6 @@ private:
     void restoreAll();
 
     std::map<const Object*, Chunk> chunks_;
+    std::vector<const Object*> shown_; ///< The chunks laid this frame, kept to be filled again.
     std::optional<Vec3> lastEye_, lastHero_;
 };
