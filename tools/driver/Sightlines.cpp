@@ -232,8 +232,7 @@ struct Pieces {
 
 /// Whether a chunk can hold anything near the eye or the hero.
 bool reaches(const TerrainInformation& chunk, const Sight& world) {
-    constexpr float kOverhang = 30;
-    const float half = chunk.lengthTerrain / 2 + kOverhang;
+    const float half = chunk.lengthTerrain / 2 + TerrainInformation::kOverhang;
     return chunk.z() + half > std::min(world.eye.z, world.body.z) &&
            chunk.z() - half < std::max(world.eye.z, world.body.z);
 }
@@ -266,7 +265,7 @@ Sightlines Sightlines::now() {
     const Object& body = *hero.myCollider;
     const Sight world{camera->object().position(), body.position(), body.toWorld({0, 0.5f, 0}),
                       nearReach(*camera->object().get<engine::Camera>())};
-    std::set<std::string> inside, hidden;
+    std::set<std::string> inside, hidden, faded;
     for (const Ref<Object>& shown : track->listShowTerrain) {
         const TerrainInformation& chunk = *shown->get<TerrainInformation>();
         if (!shown->isActiveInScene() || !reaches(chunk, world))
@@ -277,9 +276,11 @@ Sightlines Sightlines::now() {
             if (isInside(mesh, world))
                 inside.insert(nameOf(chunk, *mesh.model));
             // While the bonus road is laid, the hero is not there to be hidden.
-            if (!hero.hideMeshBonus && mesh.color.a > kSeenThrough && standsBetween(mesh, world))
-                hidden.insert(nameOf(chunk, *mesh.model));
+            if (!hero.hideMeshBonus && standsBetween(mesh, world))
+                (mesh.color.a > kSeenThrough ? hidden : faded).insert(nameOf(chunk, *mesh.model));
         });
     }
-    return {{inside.begin(), inside.end()}, {hidden.begin(), hidden.end()}};
+    return {{inside.begin(), inside.end()},
+            {hidden.begin(), hidden.end()},
+            {faded.begin(), faded.end()}};
 }

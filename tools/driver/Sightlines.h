@@ -17,6 +17,8 @@ struct Sightlines {
     /// of the hero's body, unless they are faded to half or less: nothing of the hero is seen but
     /// its feet.
     std::vector<std::string> hides;
+    /// Those that stand between the two but are faded to half or less, so that the hero is seen.
+    std::vector<std::string> faded;
 
     /// Both lists empty where there is no run.
     static Sightlines now();

@@ -128,15 +128,25 @@ TEST_F(SeeThroughTest, ABarFadesAsTheHeroSlidesUnderItAndComesBack) {
     const engine::Mesh& look = *bar.get<engine::Mesh>();
     const Object& eye = CameraController::instance->object();
     play("swipe down");
-    float least = 1;
+    // It fades on its way, and is faded by the first frame that it comes between.
+    constexpr float kFaded = 0.3f;
+    constexpr int kFramesOfWarning = 4;
+    std::optional<std::uint64_t> fading, between;
     secondsUntil([&] {
-        EXPECT_THAT(Sightlines::now().hides, testing::IsEmpty()) << bar.position().z;
+        const Sightlines seen = Sightlines::now();
+        EXPECT_THAT(seen.hides, testing::IsEmpty()) << bar.position().z;
+        if (look.color.a < 1 && !fading)
+            fading = Time::frame();
+        if (!seen.faded.empty() && !between) {
+            between = Time::frame();
+            EXPECT_LE(look.color.a, kFaded);
+        }
         if (bar.position().z > 5)
             EXPECT_EQ(look.color.a, 1) << "faded too soon, " << bar.position().z << " ahead";
-        least = std::min(least, look.color.a);
         return bar.position().z < eye.position().z + 1;
     });
-    EXPECT_LT(least, 0.5f);
+    ASSERT_TRUE(fading && between);
+    EXPECT_GE(*between - *fading, kFramesOfWarning);
     EXPECT_EQ(look.color.a, 1);
 }
 

@@ -230,7 +230,7 @@ TEST_P(PitTest, ShowsWhatLiesBelowTheRoadThroughTheGap) {
 }
 
 // The hero runs into the gap of a chunk swept clear of obstacles. Where the fall goes deeper than
-// the eye, the depths stay in view.
+// the eye, the depths stay in view, and the eye stays out of the road.
 TEST_P(PitTest, AFallEndsTheRunAtTheDepthOfItsWorld) {
     const auto [world, code, endsBelow] = GetParam();
     enterPastTheTutorial(world);
@@ -243,14 +243,18 @@ TEST_P(PitTest, AFallEndsTheRunAtTheDepthOfItsWorld) {
     const float road = roadBrightness();
     float lowestInPlay = 0;
     float darkInTheDepths = 0;
+    std::set<std::string> inside;
     secondsUntil([&] {
         if (Run::isPlaying())
             lowestInPlay = std::min(lowestInPlay, place().y);
         if (place().y < kBelowTheEye)
             darkInTheDepths = std::max(darkInTheDepths, darkShare(middleOfTheScreen(), road));
+        for (const std::string& piece : Sightlines::now().inside)
+            inside.insert(piece);
         return Run::isOver();
     });
     EXPECT_LT(darkInTheDepths, kDarkestShare);
+    EXPECT_THAT(inside, testing::IsEmpty());
     // The check sees where the last frame left the hero.
     EXPECT_NEAR(lowestInPlay, endsBelow, 1);
     EXPECT_LT(place().y, endsBelow);
@@ -258,6 +262,10 @@ TEST_P(PitTest, AFallEndsTheRunAtTheDepthOfItsWorld) {
     constexpr float kLowestFloor = -47;
     play("wait 3");
     EXPECT_GT(place().y, kLowestFloor);
+    // Saved, the hero runs on with the camera behind it.
+    revive();
+    play("until status play; wait 1");
+    EXPECT_EQ(CameraController::instance->objectFollow.get(), Modules::mainCharacter.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(, PitTest,

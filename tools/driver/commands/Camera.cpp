@@ -14,7 +14,9 @@ Json listOf(const std::vector<std::string>& names) {
 
 const StateMember cameraMember("camera", [] {
     const Sightlines seen = Sightlines::now();
-    return Json::object({{"inside", listOf(seen.inside)}, {"hides", listOf(seen.hides)}});
+    return Json::object({{"inside", listOf(seen.inside)},
+                         {"hides", listOf(seen.hides)},
+                         {"faded", listOf(seen.faded)}});
 });
 
 } // namespace

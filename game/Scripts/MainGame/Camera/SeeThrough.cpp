@@ -69,8 +69,8 @@ struct SeeThrough::Sight {
 
     /// Whether the chunk may hold anything near the lines, as it is or `ahead` later.
     bool mayReach(const TerrainInformation& chunk, float ahead) const {
-        constexpr float kOverhang = 30; // How far a piece may stand out of its chunk.
-        const float half = chunk.lengthTerrain / 2 + kOverhang + std::abs(ahead);
+        const float half =
+            chunk.lengthTerrain / 2 + TerrainInformation::kOverhang + std::abs(ahead);
         return std::ranges::any_of(now, [&](const Line& line) {
             return chunk.z() + half > std::min(line.from.z, line.to.z) &&
                    chunk.z() - half < std::max(line.from.z, line.to.z);
@@ -203,9 +203,9 @@ void SeeThrough::onLateFrame() {
         const bool isNear =
             sight.mayReach(*each->get<TerrainInformation>(), track->speed() * lookAhead);
         for (Piece& piece : found->second.pieces) {
-            // What is already in the way goes twice as fast as what is coming.
             if (!isNear)
                 piece.last.reset();
+            // What is already in the way goes twice as fast as what is coming.
             const Way way = isNear ? wayOf(piece, sight) : Way::Clear;
             show(piece, way == Way::Clear ? moveTowards(piece.fade, 1, step)
                                           : moveTowards(piece.fade, seenThrough,

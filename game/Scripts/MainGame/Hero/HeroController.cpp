@@ -98,6 +98,7 @@ void HeroController::ReStart() {
     Modules::GetLastTerrainRunIndex();
     if (onlyShowMenu > 0)
         return;
+    CameraController::instance->objectFollow = object();
     CameraController::instance->ResetTimeFollow();
     ResetStatus();
     ResetDown(false, false);

@@ -213,6 +213,7 @@ private:
     void RebornSkis();
     void loseBoard();
     void checkFalls();
+    void watchFallFromTheRim(Vec3 place);
     static void endByFalling();
     float playCrash(TypeFalling typeDie);
     void standIdle();
@@ -322,6 +323,8 @@ private:
     std::vector<Ref<Collider>> listCollCheck;
 
     Ref<Object> skisNow, skisHide, itemCamera;
+    Ref<Object>
+        fallWatch_; ///< What the camera follows while the hero falls where no pit ends a run.
     Task firing_;
     std::string valueChallenge;
     int indexChallenge = -1;

@@ -110,13 +110,27 @@ void HeroController::checkFalls() {
         endByFalling();
         playOnce(aniDieBack, TypeAniRun::dieFront, 2);
         ShowBoxSaveMe();
-    } else if (place.y < kInPit && !Modules::useBonus && !Modules::isTunnel &&
-               !EnvironmentManager::isIn(Underwater, Tokyo, CandyLand)) {
+    } else if (place.y < kInPit && !Modules::useBonus && !Modules::isTunnel) {
+        if (EnvironmentManager::isIn(Underwater, Tokyo, CandyLand))
+            return watchFallFromTheRim(place - kInPit * engine::kUp);
         endByFalling();
         if (Modules::useShield)
             RemoveSkisItem(true);
         ColliderWithBarrier(TypeFalling::back);
     }
+}
+
+/// Where no pit ends the run, the hero falls on through the gap, far below the road. The camera
+/// stays at the rim that the hero went over and sees it drop away, rather than sink after it
+/// through the road. The hero's restart brings the camera back.
+void HeroController::watchFallFromTheRim(Vec3 rim) {
+    CameraController& camera = *CameraController::instance;
+    if (!fallWatch_)
+        fallWatch_ = Object::create("FallWatch");
+    if (camera.objectFollow == fallWatch_)
+        return;
+    fallWatch_->setPosition(rim);
+    camera.objectFollow = fallWatch_;
 }
 
 /// A view match ends with no verdict here, and the room is left so that the other player wins.

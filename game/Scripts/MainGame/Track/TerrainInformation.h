@@ -25,6 +25,8 @@ public:
     Asset<Material> SkyMaterial;
 
     int handelPerTime = 10; ///< Objects that a deferred reset handles in a frame.
+    /// How far a piece may stand out of its chunk's length, at either end.
+    static constexpr float kOverhang = 30;
 
     /// Collects the objects and their places, once.
     void GetStart();
