@@ -213,7 +213,7 @@ private:
     void RebornSkis();
     void loseBoard();
     void checkFalls();
-    void watchFallFromTheRim(Vec3 place);
+    void watchFallFromTheRim(Vec3 rim);
     static void endByFalling();
     float playCrash(TypeFalling typeDie);
     void standIdle();
