@@ -20,7 +20,7 @@ struct Sightlines {
     /// Those that stand between the two but are faded to half or less, so that the hero is seen.
     std::vector<std::string> faded;
 
-    /// Both lists empty where there is no run.
+    /// All lists empty where there is no run.
     static Sightlines now();
     /// Drawn with a model that is seen and not seen through: not glass, nor a glow that adds light.
     /// A piece that fades out of the way is still opaque.

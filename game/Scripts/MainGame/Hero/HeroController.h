@@ -323,8 +323,8 @@ private:
     std::vector<Ref<Collider>> listCollCheck;
 
     Ref<Object> skisNow, skisHide, itemCamera;
-    Ref<Object>
-        fallWatch_; ///< What the camera follows while the hero falls where no pit ends a run.
+    /// What the camera follows while the hero falls where no pit ends a run.
+    Ref<Object> fallWatch_;
     Task firing_;
     std::string valueChallenge;
     int indexChallenge = -1;
